@@ -1,0 +1,11 @@
+# Fails when any C++ file strays from the project's clang-format layout.
+find_program(CLANG_FORMAT NAMES clang-format-14 clang-format REQUIRED)
+file(GLOB_RECURSE sources
+    ${SOURCE_DIR}/game/*.h ${SOURCE_DIR}/game/*.cpp
+    ${SOURCE_DIR}/ui/*.h ${SOURCE_DIR}/ui/*.cpp
+    ${SOURCE_DIR}/tests/*.h ${SOURCE_DIR}/tests/*.cpp
+    ${SOURCE_DIR}/bench/*.h ${SOURCE_DIR}/bench/*.cpp)
+execute_process(COMMAND ${CLANG_FORMAT} --dry-run --Werror ${sources} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "clang-format would change the files above; run clang-format -i on them")
+endif()

@@ -1,0 +1,300 @@
+#include "game_checks.h"
+
+#include <algorithm>
+
+namespace {
+
+using ::testing::AssertionFailure;
+using ::testing::AssertionResult;
+using ::testing::AssertionSuccess;
+using Tags = std::array<std::string, 9>;
+
+// The eight lines in the order they are tested, written out again here so the
+// checks do not lean on the table under test.
+constexpr int kLines[8][3] = {{0, 1, 2}, {0, 3, 6}, {0, 4, 8}, {1, 4, 7},
+                              {2, 4, 6}, {3, 4, 5}, {2, 5, 8}, {6, 7, 8}};
+
+const char* name_of(Drawn mark) {
+    switch (mark) {
+    case Drawn::circle:
+        return "circle";
+    case Drawn::cross:
+        return "cross";
+    case Drawn::nothing:
+        break;
+    }
+    return "nothing";
+}
+
+std::string mark_text_of(Drawn mark) {
+    return mark == Drawn::circle ? "1" : mark == Drawn::cross ? "-1" : "0";
+}
+
+Drawn mark_of_move(int move_no) {
+    return move_no % 2 == 1 ? Drawn::circle : Drawn::cross;
+}
+
+std::vector<int> complete_lines(const std::array<Drawn, 9>& drawn) {
+    std::vector<int> found;
+    for (int line = 0; line < 8; ++line) {
+        const auto [a, b, c] = kLines[line];
+        if (drawn[a] != Drawn::nothing && drawn[a] == drawn[b] && drawn[b] == drawn[c])
+            found.push_back(line);
+    }
+    return found;
+}
+
+} // namespace
+
+Tags tags_of(const game::Board& board) {
+    Tags tags;
+    for (int cell = 0; cell < 9; ++cell)
+        tags[cell] = board.tag(cell);
+    return tags;
+}
+
+LineThreats find_threats(const Tags& tags, const std::string& own_mark) {
+    const std::string person_mark = own_mark == "1" ? "-1" : "1";
+    LineThreats threats;
+    for (int cell = 0; cell < 9; ++cell) {
+        if (tags[cell] != "0")
+            continue;
+        for (const auto& line : kLines) {
+            if (std::find(std::begin(line), std::end(line), cell) == std::end(line))
+                continue;
+            std::vector<std::string> others;
+            for (const int other : line) {
+                if (other != cell)
+                    others.push_back(tags[other]);
+            }
+            if (others[0] == own_mark && others[1] == own_mark && !threats.lowest_win)
+                threats.lowest_win = cell;
+            if (others[0] == person_mark && others[1] == person_mark)
+                threats.highest_block = cell;
+        }
+    }
+    return threats;
+}
+
+AssertionResult Driver::new_game() {
+    if (!screen.command1_enabled)
+        return AssertionFailure() << "the new-game button is disabled";
+    const auto label1_before = screen.label1();
+    const auto draws_before = m_random.drawn.size();
+    game.command1_click();
+
+    if (m_random.drawn.size() != draws_before + 1)
+        return AssertionFailure() << "a new game drew " << m_random.drawn.size() - draws_before << " values";
+    const int lot_no = static_cast<int>(m_random.drawn.back() * 5) + 5;
+    if (game.lot_no() != lot_no)
+        return AssertionFailure() << "lot_no " << int{game.lot_no()} << ", expected " << lot_no;
+    if (game.lot_ticks() != 0 || game.move_no() != 1 || game.game_over() || game.form_tag() != "1")
+        return AssertionFailure() << "a new game did not reset the lot and the move number";
+    if (game.human_turn() != (lot_no % 2 == 0))
+        return AssertionFailure() << "human_turn " << game.human_turn() << " for lot_no " << lot_no;
+    if (screen.label1() != label1_before)
+        return AssertionFailure() << "a new game changed the lot label to " << screen.label1();
+    for (int cell = 0; cell < 9; ++cell) {
+        if (game.board().tag(cell) != "0" || screen.drawn[cell] != Drawn::nothing || !screen.visible[cell])
+            return AssertionFailure() << "cell " << cell << " is not empty and shown after a new game";
+    }
+    return check_state();
+}
+
+AssertionResult Driver::tick_lot() {
+    const bool running = lot_running();
+    const auto ticks_before = game.lot_ticks();
+    const auto labels_before = screen.label1_history.size();
+    const auto draws_before = screen.draws.size();
+    const auto tags_before = tags_of(game.board());
+    game.timer1_timer();
+
+    if (!running) {
+        if (screen.label1_history.size() != labels_before || screen.draws.size() != draws_before ||
+            game.lot_ticks() != ticks_before)
+            return AssertionFailure() << "a tick with no lot running changed something";
+        return check_state();
+    }
+    const int ticks = ticks_before + 1;
+    if (game.lot_ticks() != ticks)
+        return AssertionFailure() << "lot_ticks " << int{game.lot_ticks()} << ", expected " << ticks;
+    const std::string expected_label = ticks % 2 == 1 ? "计算机先!" : "您先!";
+    if (screen.label1_history.size() != labels_before + 1 || screen.label1() != expected_label)
+        return AssertionFailure() << "tick " << ticks << " shows " << screen.label1();
+    const bool last_tick = ticks == game.lot_no();
+    if (lot_running() == last_tick)
+        return AssertionFailure() << "the lot flag is wrong after tick " << ticks << " of "
+                                  << int{game.lot_no()};
+    const bool computer_opens = last_tick && game.lot_no() % 2 == 1;
+    if (screen.draws.size() != draws_before + (computer_opens ? 1 : 0))
+        return AssertionFailure() << "tick " << ticks << " made " << screen.draws.size() - draws_before
+                                  << " moves";
+    if (computer_opens) {
+        auto result = check_computer_move(tags_before, 1, draws_before, screen.draws.back().cell);
+        if (!result)
+            return result;
+    }
+    return check_state();
+}
+
+AssertionResult Driver::tick_blink() {
+    if (!screen.timer2_enabled)
+        return AssertionFailure() << "the blink timer is stopped";
+    auto expected = screen.visible;
+    for (const int cell : game.winning_line())
+        expected[cell] = !expected[cell];
+    game.timer2_timer();
+    if (screen.visible != expected)
+        return AssertionFailure() << "the blink did not turn exactly the winning cells";
+    return check_state();
+}
+
+AssertionResult Driver::click(int cell) {
+    const auto tags_before = tags_of(game.board());
+    const int move_before = game.move_no();
+    const bool turn_before = game.human_turn();
+    const auto draws_before = screen.draws.size();
+    game.picture1_click(cell);
+    if (finished() && !game.game_over())
+        m_draw_seen = true;
+    const auto new_draws = screen.draws.size() - draws_before;
+
+    if (tags_before[cell] != "0" || !turn_before) {
+        if (new_draws != 0 || tags_of(game.board()) != tags_before || game.move_no() != move_before ||
+            game.human_turn() != turn_before)
+            return AssertionFailure()
+                   << "a click on cell " << cell << " that should be refused changed the game";
+        return check_state();
+    }
+
+    if (new_draws == 0 || screen.draws[draws_before].cell != cell ||
+        screen.draws[draws_before].mark != mark_of_move(move_before))
+        return AssertionFailure() << "the person's click on cell " << cell << " did not draw its mark there";
+    if (new_draws > 2)
+        return AssertionFailure() << "one click made " << new_draws << " moves";
+    if (new_draws == 1 && !finished())
+        return AssertionFailure() << "the computer did not answer the move on cell " << cell;
+    if (new_draws == 2) {
+        auto after_person = tags_before;
+        after_person[cell] = mark_text_of(mark_of_move(move_before));
+        auto result =
+            check_computer_move(after_person, move_before + 1, draws_before + 1, screen.draws.back().cell);
+        if (!result)
+            return result;
+    }
+    if (game.human_turn() != (new_draws == 2))
+        return AssertionFailure() << "human_turn is " << game.human_turn() << " after " << new_draws
+                                  << " moves";
+    if (finished()) {
+        auto result = check_end_of_game();
+        if (!result)
+            return result;
+    }
+    return check_state();
+}
+
+AssertionResult Driver::finish_lot() {
+    while (lot_running()) {
+        auto result = tick_lot();
+        if (!result)
+            return result;
+    }
+    return AssertionSuccess();
+}
+
+AssertionResult Driver::check_computer_move(const Tags& before, int move_no, std::size_t draw_index,
+                                            int cell) const {
+    if (before[cell] != "0")
+        return AssertionFailure() << "the computer played the occupied cell " << cell;
+    if (screen.draws[draw_index].mark != mark_of_move(move_no))
+        return AssertionFailure() << "move " << move_no << " drew a "
+                                  << name_of(screen.draws[draw_index].mark);
+    int expected = 0;
+    if (move_no <= 2) {
+        constexpr int corners[4] = {0, 2, 8, 6};
+        expected = before[4] == "0" ? 4 : corners[static_cast<int>(4 * m_random.drawn.back())];
+    } else {
+        const std::string own_mark = game.lot_no() % 2 == 1 ? "1" : "-1";
+        const auto threats = find_threats(before, own_mark);
+        for (int candidate = 0; candidate < 9; ++candidate) {
+            if (before[candidate] == "0")
+                expected = candidate;
+        }
+        if (threats.highest_block)
+            expected = *threats.highest_block;
+        if (threats.lowest_win)
+            expected = *threats.lowest_win;
+    }
+    if (cell != expected)
+        return AssertionFailure() << "the computer played " << cell << " as move " << move_no << ", expected "
+                                  << expected;
+    return AssertionSuccess();
+}
+
+AssertionResult Driver::check_end_of_game() const {
+    const auto lines = complete_lines(screen.drawn);
+    if (game.game_over()) {
+        if (lines.empty())
+            return AssertionFailure() << "the game is over with no line on the board";
+        const auto winning = game.winning_line();
+        if (!std::equal(winning.begin(), winning.end(), std::begin(kLines[lines.back()])))
+            return AssertionFailure() << "the recorded line is not the last complete one";
+        const bool first_mover_completed = screen.draws.back().mark == Drawn::circle;
+        const bool person_completed = first_mover_completed == person_moves_first();
+        const std::string expected = person_completed ? "您赢了!" : "您输了!";
+        if (screen.label2 != expected)
+            return AssertionFailure() << "the result reads " << screen.label2 << ", expected " << expected;
+        return AssertionSuccess();
+    }
+    if (!lines.empty())
+        return AssertionFailure() << "a line stands on the board but the game is not over";
+    if (screen.label2 != "和局！")
+        return AssertionFailure() << "a full board without a line reads " << screen.label2;
+    return AssertionSuccess();
+}
+
+AssertionResult Driver::check_state() const {
+    const auto tags = tags_of(game.board());
+    const int move_no = game.move_no();
+    if (screen.overdraws != 0)
+        return AssertionFailure() << "a mark was drawn over another";
+    if (move_no == 0) {
+        const bool locked = std::all_of(tags.begin(), tags.end(), [](const auto& tag) { return tag == "1"; });
+        if (!locked || !screen.draws.empty() || !screen.command1_enabled || game.human_turn())
+            return AssertionFailure()
+                   << "before the first game the board must be locked and only the button act";
+        return AssertionSuccess();
+    }
+    const auto circles = std::count(screen.drawn.begin(), screen.drawn.end(), Drawn::circle);
+    const auto crosses = std::count(screen.drawn.begin(), screen.drawn.end(), Drawn::cross);
+    if (circles != move_no / 2 || crosses != (move_no - 1) / 2)
+        return AssertionFailure() << circles << " circles and " << crosses << " crosses before move "
+                                  << move_no;
+
+    if (game.game_over()) {
+        if (std::any_of(tags.begin(), tags.end(), [](const auto& tag) { return tag != "1"; }))
+            return AssertionFailure() << "a won game left a cell unlocked";
+        if (!screen.timer2_enabled || !screen.command1_enabled)
+            return AssertionFailure() << "a won game must blink and offer a new game";
+    } else {
+        for (int cell = 0; cell < 9; ++cell) {
+            if (tags[cell] != mark_text_of(screen.drawn[cell]))
+                return AssertionFailure() << "cell " << cell << " holds " << tags[cell] << " but shows a "
+                                          << name_of(screen.drawn[cell]);
+            if (!screen.visible[cell])
+                return AssertionFailure() << "cell " << cell << " is hidden in a game without a line";
+        }
+        const bool drawn_game = move_no == 10;
+        if (screen.timer2_enabled || screen.command1_enabled != drawn_game)
+            return AssertionFailure() << "the button or the blink is wrong in a game without a line";
+        if (screen.label2 != (drawn_game ? "和局！" : "胜负"))
+            return AssertionFailure() << "the result label reads " << screen.label2;
+        if (!drawn_game && game.human_turn() == (lot_running() && game.lot_no() % 2 == 1))
+            return AssertionFailure() << "human_turn is " << game.human_turn() << " while the game goes on";
+    }
+    if (lot_running() != (game.lot_ticks() < game.lot_no()))
+        return AssertionFailure() << "the lot flag disagrees with its ticks";
+    if (screen.label2_colour != game::BgrColour{m_draw_seen ? 0xFF0000u : 0xFF00FFu})
+        return AssertionFailure() << "the result label has the wrong colour";
+    return AssertionSuccess();
+}

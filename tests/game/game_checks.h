@@ -1,0 +1,51 @@
+#pragma once
+
+#include "fake_screen.h"
+#include "game/game.h"
+#include "test_random.h"
+
+#include <array>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+
+// Plays a game one event at a time, as the window would, and after each event
+// checks the whole state against rules worked out here independently.
+class Driver {
+public:
+    explicit Driver(TestRandom& random) : game{screen, random}, m_random{random} { game.set_start_values(); }
+
+    ::testing::AssertionResult new_game();
+    ::testing::AssertionResult tick_lot();
+    ::testing::AssertionResult tick_blink();
+    ::testing::AssertionResult click(int cell);
+
+    // The lot runs to its end; fails on the first tick that breaks a rule.
+    ::testing::AssertionResult finish_lot();
+
+    bool lot_running() const { return game.form_tag() == "1"; }
+    // The game ended with a line or a full board.
+    bool finished() const { return game.game_over() || game.move_no() == 10; }
+    bool person_moves_first() const { return game.lot_no() % 2 == 0; }
+
+    FakeScreen screen;
+    game::Game game;
+
+private:
+    TestRandom& m_random;
+    bool m_draw_seen{false};
+
+    ::testing::AssertionResult check_state() const;
+    ::testing::AssertionResult check_computer_move(const std::array<std::string, 9>& before, int move_no,
+                                                   std::size_t first_draw, int cell) const;
+    ::testing::AssertionResult check_end_of_game() const;
+};
+
+// The cells the computer may take on `tags` by looking one move ahead.
+struct LineThreats {
+    std::optional<int> lowest_win;
+    std::optional<int> highest_block;
+};
+LineThreats find_threats(const std::array<std::string, 9>& tags, const std::string& own_mark);
+
+std::array<std::string, 9> tags_of(const game::Board& board);
