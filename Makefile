@@ -14,8 +14,8 @@ configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 run: configure
-	cmake --build $(BUILD) -j $(JOBS)
-	@echo "The window is not built yet: there is nothing to play." >&2; exit 1
+	cmake --build $(BUILD) -j $(JOBS) --target tovrel
+	$(BUILD)/ui/tovrel
 
 test: configure
 	cmake --build $(BUILD) -j $(JOBS)

@@ -1,5 +1,5 @@
 #include "game/computer_player.h"
-#include "test_random.h"
+#include "support/test_random.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "fake_screen.h"
 #include "game/game.h"
-#include "test_random.h"
+#include "support/test_random.h"
 
 #include <array>
 #include <gtest/gtest.h>

@@ -1,0 +1,107 @@
+#include "window_fixture.h"
+
+#include <QImage>
+#include <cmath>
+
+namespace {
+
+const QColor kPurple{192, 0, 192};
+const QColor kWhite{255, 255, 255};
+const QColor kBlack{0, 0, 0};
+
+// A cell as it shows on screen, read back pixel by pixel in the cell's own
+// logical coordinates, whatever the screen's pixel density.
+class RenderedCell {
+public:
+    explicit RenderedCell(ui::PictureBox& box) : m_image{box.grab().toImage()} {}
+
+    // (x, y) from the top left of the inner area, inside its two-pixel edge.
+    QColor inner_pixel(double x, double y) const {
+        const double ratio = m_image.devicePixelRatio();
+        return m_image.pixelColor(static_cast<int>(std::floor((x + 2) * ratio)),
+                                  static_cast<int>(std::floor((y + 2) * ratio)));
+    }
+
+    // Pixels of the inner area that are not the background, in a square of
+    // `side` logical pixels at its lower-right corner.
+    int marked_in_lower_right(int side, int inner) const {
+        int marked = 0;
+        for (double y = inner - side; y < inner; y += 0.5) {
+            for (double x = inner - side; x < inner; x += 0.5)
+                marked += inner_pixel(x, y) != kPurple;
+        }
+        return marked;
+    }
+
+private:
+    QImage m_image;
+};
+
+bool near(QColor actual, QColor expected) {
+    return std::abs(actual.red() - expected.red()) < 40 && std::abs(actual.green() - expected.green()) < 40 &&
+           std::abs(actual.blue() - expected.blue()) < 40;
+}
+
+using Marks = WindowTest;
+
+// The inner area is 39 pixels square, 585 twips: centre 19.5, radius 192.5
+// twips or 12.83 pixels, drawn 10 pixels wide.
+TEST_F(Marks, CircleIsAWhiteRingAtItsRadius) {
+    ASSERT_EQ(cell(4)->scale_width(), 585);
+    window.draw_circle(4);
+    const RenderedCell shown{*cell(4)};
+    for (const auto& [dx, dy] : {std::pair{12.8, 0.0}, {-12.8, 0.0}, {0.0, 12.8}, {0.0, -12.8}, {9.0, 9.0}})
+        EXPECT_TRUE(near(shown.inner_pixel(19.5 + dx, 19.5 + dy), kWhite)) << dx << ", " << dy;
+    EXPECT_EQ(shown.inner_pixel(19.5, 19.5), kPurple) << "the ring is hollow";
+    EXPECT_EQ(shown.inner_pixel(1, 1), kPurple);
+}
+
+// The cross joins 100 and 485 twips: 6.67 to 32.33 pixels.
+TEST_F(Marks, CrossIsBlackThroughTheCentre) {
+    window.draw_cross(4);
+    const RenderedCell shown{*cell(4)};
+    for (const auto& [x, y] : {std::pair{19.5, 19.5}, {8.0, 8.0}, {31.0, 31.0}, {8.0, 31.0}, {31.0, 8.0}})
+        EXPECT_TRUE(near(shown.inner_pixel(x, y), kBlack)) << x << ", " << y;
+    EXPECT_EQ(shown.inner_pixel(19.5, 4), kPurple);
+    EXPECT_EQ(shown.inner_pixel(4, 19.5), kPurple);
+}
+
+TEST_F(Marks, ErasedCellShowsOnlyItsBackground) {
+    window.draw_circle(4);
+    window.draw_cross(4);
+    window.erase_cell(4);
+    const RenderedCell shown{*cell(4)};
+    for (double y = 0; y < 39; y += 0.5) {
+        for (double x = 0; x < 39; x += 0.5)
+            ASSERT_EQ(shown.inner_pixel(x, y), kPurple) << x << ", " << y;
+    }
+}
+
+TEST_F(Marks, MarkSurvivesHidingAndShowing) {
+    window.draw_circle(2);
+    const QImage before = cell(2)->grab().toImage();
+    window.set_cell_visible(2, false);
+    EXPECT_FALSE(window.cell_visible(2));
+    window.set_cell_visible(2, true);
+    EXPECT_TRUE(window.cell_visible(2));
+    EXPECT_EQ(cell(2)->grab().toImage(), before);
+}
+
+// The grey oval crosses only the lower-right corner of cell 0's inner area.
+TEST_F(Marks, ArcShowsInCellZeroOnly) {
+    for (int index = 1; index < 9; ++index)
+        EXPECT_EQ(RenderedCell{*cell(index)}.marked_in_lower_right(6, 39), 0) << index;
+    const RenderedCell first{*cell(0)};
+    EXPECT_GT(first.marked_in_lower_right(6, 39), 0);
+    EXPECT_EQ(first.inner_pixel(30, 30), kPurple) << "only a short arc shows";
+}
+
+TEST_F(Marks, ArcStandsOverMarksAndStaysAfterErasing) {
+    const int arc_alone = RenderedCell{*cell(0)}.marked_in_lower_right(6, 39);
+    window.draw_cross(0);
+    EXPECT_GE(RenderedCell{*cell(0)}.marked_in_lower_right(6, 39), arc_alone);
+    window.erase_cell(0);
+    EXPECT_EQ(RenderedCell{*cell(0)}.marked_in_lower_right(6, 39), arc_alone);
+}
+
+} // namespace

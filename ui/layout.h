@@ -1,0 +1,86 @@
+#pragma once
+
+#include "game/screen.h"
+
+#include <array>
+#include <string_view>
+
+// Where everything stands on the window, in twips, and how it looks. Nothing
+// moves once the window is built.
+namespace ui::layout {
+
+struct Box {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+using game::BgrColour;
+
+inline constexpr BgrColour kLightYellow{0x80FFFF};
+inline constexpr BgrColour kPurple{0xC000C0};
+inline constexpr BgrColour kMagenta{0xFF00FF};
+inline constexpr BgrColour kGrey{0x808080};
+inline constexpr BgrColour kWhite{0xFFFFFF};
+inline constexpr BgrColour kBlack{0x000000};
+
+// The window: its place on the screen and its size.
+inline constexpr std::string_view kTitle = "Tovrel";
+inline constexpr Box kGame{2775, 2175, 4485, 3270};
+inline constexpr BgrColour kGameBackColor = kLightYellow;
+
+// The nine cells, 650 twips square on a 660-twip grid, row by row.
+inline constexpr int kCellSize = 650;
+inline constexpr std::array<int, 3> kCellColumns{1140, 1800, 2460};
+inline constexpr std::array<int, 3> kCellRows{840, 1500, 2160};
+inline constexpr BgrColour kCellBackColor = kPurple;
+inline constexpr int kCellBorderPixels = 2;
+inline constexpr int kCellDrawWidthPixels = 10;
+inline constexpr BgrColour kCircleColour = kWhite;
+inline constexpr BgrColour kCrossColour = kBlack;
+// Circles and crosses keep this far in from the cell's inner edges.
+inline constexpr int kMarkMargin = 100;
+
+constexpr Box cell_box(int index) {
+    return {kCellColumns[index % 3], kCellRows[index / 3], kCellSize, kCellSize};
+}
+
+// The buttons: the start picture on Command1, the quit picture on Command2.
+inline constexpr Box kCommand1{3230, 1080, 730, 350};
+inline constexpr Box kCommand2{3230, 1800, 730, 360};
+inline constexpr BgrColour kButtonFace = kLightYellow;
+inline constexpr std::string_view kCommand1ToolTip = "开始游戏";
+inline constexpr std::string_view kCommand2ToolTip = "退出程序";
+inline constexpr std::string_view kCommand1Name = "开始";
+inline constexpr std::string_view kCommand2Name = "退出";
+
+// The labels: the first-player lot on the left, the result above the grid.
+inline constexpr std::string_view kFontFace = "楷体_GB2312";
+inline constexpr int kFontWeight = 700;
+
+inline constexpr Box kLabel1{600, 960, 315, 1485};
+inline constexpr std::string_view kLabel1Caption = "先手";
+inline constexpr BgrColour kLabel1ForeColor = kLightYellow;
+inline constexpr double kLabel1PointSize = 14.25;
+
+inline constexpr Box kLabel2{1560, 360, 1455, 375};
+inline constexpr std::string_view kLabel2Caption = "胜负";
+inline constexpr BgrColour kLabel2ForeColor = kMagenta;
+inline constexpr double kLabel2PointSize = 15.75;
+
+// The background picture, stretched over a box that overhangs the window so
+// that its disc covers the window's oval.
+inline constexpr Box kImage4{-150, -105, 4780, 3505};
+
+// An oval outline placed in cell 0's inner area; only a short arc of it falls
+// inside the cell, in the lower-right corner.
+inline constexpr Box kShape4{60, 0, 4350, 3150};
+inline constexpr BgrColour kShape4BorderColor = kGrey;
+inline constexpr int kShape4BorderPixels = 2;
+
+// The timers.
+inline constexpr int kTimer1IntervalMs = 20;
+inline constexpr int kTimer2IntervalMs = 250;
+
+} // namespace ui::layout

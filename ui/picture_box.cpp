@@ -1,0 +1,113 @@
+#include "ui/picture_box.h"
+
+#include "ui/layout.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <array>
+
+namespace ui {
+
+namespace {
+
+constexpr int kBorder = layout::kCellBorderPixels;
+
+const std::array<const char*, 9> kPlaceNames{"左上", "中上", "右上", "左中", "中央",
+                                             "右中", "左下", "中下", "右下"};
+
+// The classic sunken edge, a pixel of shadow and a pixel of dark shadow above
+// and to the left, light below and to the right; filled as strips so that it
+// stays whole at any pixel density.
+void paint_sunken_edge(QPainter& painter, const QRect& box) {
+    const auto ring = [&painter, &box](int inset, QColor top_left, QColor bottom_right) {
+        const QRect r = box.adjusted(inset, inset, -inset, -inset);
+        painter.fillRect(QRect{r.left(), r.bottom(), r.width(), 1}, bottom_right);
+        painter.fillRect(QRect{r.right(), r.top(), 1, r.height()}, bottom_right);
+        painter.fillRect(QRect{r.left(), r.top(), r.width() - 1, 1}, top_left);
+        painter.fillRect(QRect{r.left(), r.top(), 1, r.height() - 1}, top_left);
+    };
+    ring(0, QColor{128, 128, 128}, QColor{255, 255, 255});
+    ring(1, QColor{64, 64, 64}, QColor{212, 208, 200});
+}
+
+} // namespace
+
+PictureBox::PictureBox(int index, int twips_per_pixel, QColor back_color, QWidget* parent)
+    : QWidget{parent}, m_index{index}, m_twips_per_pixel{twips_per_pixel}, m_back_color{back_color} {
+    setObjectName(QStringLiteral("Picture1_%1").arg(index));
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    set_mark_name(QString{});
+}
+
+int PictureBox::scale_width() const {
+    return (width() - 2 * kBorder) * m_twips_per_pixel;
+}
+
+int PictureBox::scale_height() const {
+    return (height() - 2 * kBorder) * m_twips_per_pixel;
+}
+
+void PictureBox::circle(double x, double y, double radius, QColor colour) {
+    m_strokes.push_back({Stroke::Kind::circle, QLineF{x, y, x + radius, y}, colour});
+    update();
+}
+
+void PictureBox::line(double x1, double y1, double x2, double y2, QColor colour) {
+    m_strokes.push_back({Stroke::Kind::line, QLineF{x1, y1, x2, y2}, colour});
+    update();
+}
+
+void PictureBox::cls() {
+    m_strokes.clear();
+    update();
+}
+
+void PictureBox::set_mark_name(const QString& mark) {
+    const QString place = QString::fromUtf8(kPlaceNames[m_index]);
+    setAccessibleName(mark.isEmpty() ? place + QStringLiteral("，空") : place + QStringLiteral("，") + mark);
+}
+
+QRectF PictureBox::inner_area() const {
+    return QRectF{rect().adjusted(kBorder, kBorder, -kBorder, -kBorder)};
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter painter{this};
+    painter.fillRect(rect(), m_back_color);
+    paint_sunken_edge(painter, rect());
+    const QRectF inner = inner_area();
+
+    painter.setClipRect(inner);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(inner.topLeft());
+    const double scale = 1.0 / m_twips_per_pixel;
+    painter.scale(scale, scale);
+    for (const auto& stroke : m_strokes) {
+        // The pen is ten pixels wide whatever the scale.
+        painter.setPen(QPen{stroke.colour,
+                            layout::kCellDrawWidthPixels * static_cast<double>(m_twips_per_pixel),
+                            Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin});
+        if (stroke.kind == Stroke::Kind::circle)
+            painter.drawEllipse(stroke.geometry.p1(), stroke.geometry.length(), stroke.geometry.length());
+        else
+            painter.drawLine(stroke.geometry);
+    }
+}
+
+// A click is a press and a release on the same cell, as with any button.
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    m_pressed = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    const bool clicked =
+        m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    event->accept();
+    if (clicked)
+        emit click(m_index);
+}
+
+} // namespace ui

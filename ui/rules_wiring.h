@@ -1,0 +1,14 @@
+#pragma once
+
+namespace game {
+class Game;
+}
+
+namespace ui {
+
+class GameWindow;
+
+// Passes each of the window's events on to the rules, one call per event.
+void connect_rules(GameWindow& window, game::Game& rules);
+
+} // namespace ui

@@ -1,0 +1,29 @@
+#include "ui/twips.h"
+
+namespace ui {
+
+int twips_to_pixels(int twips, int twips_per_pixel) {
+    if (twips < 0)
+        return -twips_to_pixels(-twips, twips_per_pixel);
+    const int whole = twips / twips_per_pixel;
+    const int twice_rest = 2 * (twips % twips_per_pixel);
+    if (twice_rest > twips_per_pixel || (twice_rest == twips_per_pixel && whole % 2 == 1))
+        return whole + 1;
+    return whole;
+}
+
+} // namespace ui
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+namespace ui {
+
+int screen_twips_per_pixel() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen != nullptr ? screen->logicalDotsPerInchX() : 96.0;
+    return static_cast<int>(std::lround(kTwipsPerInch / dpi));
+}
+
+} // namespace ui
