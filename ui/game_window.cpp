@@ -8,9 +8,12 @@
 #include "ui/picture_button.h"
 #include "ui/text.h"
 #include "ui/twips.h"
+#include "ui/window_shape.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTimer>
 
 namespace ui {
@@ -109,8 +112,22 @@ void GameWindow::build_timers() {
     connect(m_timer2, &QTimer::timeout, this, &GameWindow::timer2_timer);
 }
 
+void GameWindow::cut_to_ovals() {
+    cut_to_oval(*this);
+    cut_to_oval(*m_command1);
+    cut_to_oval(*m_command2);
+    // A Wayland compositor takes a top-level mask for input only; there the
+    // corners outside the oval are left transparent instead.
+    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+        setAttribute(Qt::WA_TranslucentBackground);
+}
+
 void GameWindow::paintEvent(QPaintEvent*) {
     QPainter painter{this};
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath oval;
+    oval.addEllipse(QRectF{rect()});
+    painter.setClipPath(oval);
     painter.fillRect(rect(), to_qcolor(layout::kGameBackColor));
     artwork::paint_background_picture(painter, QRectF{pixels(layout::kImage4)});
 }

@@ -24,6 +24,10 @@ class GameWindow final : public QWidget, public game::Screen {
 public:
     explicit GameWindow(int twips_per_pixel);
 
+    // The window and its two buttons show, and take presses, only inside the
+    // ellipses inscribed in their rectangles.
+    void cut_to_ovals();
+
     int twips_per_pixel() const { return m_twips_per_pixel; }
     QRect pixels(const layout::Box& box) const;
 

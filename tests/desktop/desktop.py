@@ -1,0 +1,226 @@
+"""A real X server with a real window manager, and the real game on it.
+
+Xvfb finds itself a free display, openbox manages the windows, xdotool presses
+and moves the pointer, xwininfo, xprop and ImageMagick's import judge. Every
+desktop gets its own runtime directory, so the game's single-copy lock is its
+own too. A missing tool fails the run, naming it.
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+X11_TOOLS = ["Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "import", "wmctrl"]
+WAYLAND_TOOLS = ["weston", "weston-screenshooter", "convert"]
+
+
+def require(tools):
+    missing = [tool for tool in tools if shutil.which(tool) is None]
+    if missing:
+        raise RuntimeError("missing tools for the desktop tests: " + ", ".join(missing)
+                           + " (scripts/install-deps installs them)")
+
+
+def wait_until(condition, timeout, what):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        result = condition()
+        if result:
+            return result
+        time.sleep(0.05)
+    raise AssertionError("timed out waiting for " + what)
+
+
+class Screenshot:
+    def __init__(self, width, height, rgb):
+        self.width, self.height, self.rgb = width, height, rgb
+
+    def pixel(self, x, y):
+        offset = 3 * (y * self.width + x)
+        return tuple(self.rgb[offset:offset + 3])
+
+
+class Game:
+    """One running copy of the game and its window."""
+
+    def __init__(self, desktop, process):
+        self.desktop, self.process = desktop, process
+        self.window = None
+
+    def wait_for_window(self, timeout=15):
+        def find():
+            if self.process.poll() is not None:
+                raise AssertionError("the game ended with status %s before its window showed: %s"
+                                     % (self.process.returncode, self.stderr()))
+            return self.desktop.windows_of(self.process.pid)
+        self.window = wait_until(find, timeout, "the game's window")[0]
+        return self
+
+    def geometry(self):
+        """The window's absolute left, top, width and height."""
+        info = self.desktop.run(["xwininfo", "-id", self.window]).stdout
+        values = {}
+        for line in info.splitlines():
+            key, _, value = line.strip().partition(":")
+            values[key] = value.strip()
+        return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
+                int(values["Width"]), int(values["Height"]))
+
+    def at(self, x, y):
+        """A point given from the window's top left, on the screen."""
+        left, top, _, _ = self.geometry()
+        return left + x, top + y
+
+    def click(self, x, y):
+        self.desktop.click(*self.at(x, y))
+
+    def drag(self, x, y, dx, dy):
+        self.desktop.drag(*self.at(x, y), dx, dy)
+
+    def wait(self, timeout=10):
+        return self.process.wait(timeout=timeout)
+
+    def stderr(self):
+        if self.process.poll() is None:
+            return ""
+        return self.process.stderr.read().decode(errors="replace")
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        self.process.stderr.close()
+
+
+class Desktop:
+    """Xvfb and openbox for the length of a `with` block."""
+
+    def __init__(self, binary, width=1024, height=768):
+        self.binary, self.width, self.height = binary, width, height
+        self.processes, self.games = [], []
+
+    def __enter__(self):
+        require(X11_TOOLS)
+        self.runtime_dir = tempfile.mkdtemp(prefix="tovrel-desktop-")
+        os.chmod(self.runtime_dir, 0o700)
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % (self.width, self.height),
+             "-nolisten", "tcp", "-dpi", "96", "-br", "-noreset"],
+            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        self.processes.append(xvfb)
+        with os.fdopen(read_end) as display_number:
+            self.display = ":" + display_number.readline().strip()
+        wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env(), stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+        self.processes.append(wm)
+        wait_until(lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]).stdout,
+                   10, "openbox to manage the screen")
+        return self
+
+    def __exit__(self, *exc):
+        for game in self.games:
+            game.stop()
+        for process in reversed(self.processes):
+            process.terminate()
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+        shutil.rmtree(self.runtime_dir, ignore_errors=True)
+
+    def env(self, **extra):
+        env = {key: value for key, value in os.environ.items()
+               if key not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR")}
+        env.update(DISPLAY=self.display, XDG_RUNTIME_DIR=self.runtime_dir)
+        env.update(extra)
+        return env
+
+    def run(self, command, **kwargs):
+        return subprocess.run(command, env=self.env(), capture_output=True, text=True, timeout=30, **kwargs)
+
+    def start(self, **env):
+        process = subprocess.Popen([self.binary], env=self.env(**env), stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.PIPE)
+        game = Game(self, process)
+        self.games.append(game)
+        return game
+
+    def lock_file(self):
+        return os.path.join(self.runtime_dir, "tovrel.lock")
+
+    def windows_of(self, pid):
+        found = self.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)]).stdout.split()
+        return found
+
+    def xdotool(self, *args):
+        self.run(["xdotool"] + [str(arg) for arg in args])
+
+    def click(self, x, y):
+        self.xdotool("mousemove", x, y)
+        time.sleep(0.1)
+        self.xdotool("click", 1)
+        time.sleep(0.1)
+
+    def drag(self, x, y, dx, dy, steps=4):
+        self.xdotool("mousemove", x, y)
+        time.sleep(0.15)
+        self.xdotool("mousedown", 1)
+        time.sleep(0.15)
+        for step in range(1, steps + 1):
+            self.xdotool("mousemove", x + dx * step // steps, y + dy * step // steps)
+            time.sleep(0.1)
+        self.xdotool("mouseup", 1)
+        time.sleep(0.3)
+
+    def screenshot(self):
+        raw = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"], env=self.env(),
+                             capture_output=True, timeout=30, check=True).stdout
+        return Screenshot(self.width, self.height, raw)
+
+
+class WaylandDesktop:
+    """weston's headless compositor for the length of a `with` block."""
+
+    def __init__(self, binary, width=800, height=600):
+        self.binary, self.width, self.height = binary, width, height
+
+    def __enter__(self):
+        require(WAYLAND_TOOLS)
+        self.runtime_dir = tempfile.mkdtemp(prefix="tovrel-wayland-")
+        os.chmod(self.runtime_dir, 0o700)
+        self.socket = "tovrel-test"
+        self.weston = subprocess.Popen(
+            ["weston", "--backend=headless-backend.so", "--use-pixman", "--socket=" + self.socket,
+             "--width=%d" % self.width, "--height=%d" % self.height, "--debug", "--idle-time=0"],
+            env=self.env(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_until(lambda: os.path.exists(os.path.join(self.runtime_dir, self.socket)), 15, "weston's socket")
+        time.sleep(1.0)
+        return self
+
+    def __exit__(self, *exc):
+        self.weston.send_signal(signal.SIGTERM)
+        try:
+            self.weston.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            self.weston.kill()
+        shutil.rmtree(self.runtime_dir, ignore_errors=True)
+
+    def env(self, **extra):
+        env = {key: value for key, value in os.environ.items() if key not in ("DISPLAY", "QT_SCALE_FACTOR")}
+        env.update(XDG_RUNTIME_DIR=self.runtime_dir, WAYLAND_DISPLAY=self.socket, QT_QPA_PLATFORM="wayland")
+        env.update(extra)
+        return env
+
+    def screenshot(self):
+        folder = tempfile.mkdtemp(dir=self.runtime_dir)
+        subprocess.run(["weston-screenshooter"], env=self.env(), cwd=folder, capture_output=True, timeout=30,
+                       check=True)
+        (png,) = [name for name in os.listdir(folder) if name.endswith(".png")]
+        converted = subprocess.run(["convert", os.path.join(folder, png), "-depth", "8", "rgb:-"],
+                                   capture_output=True, timeout=30, check=True).stdout
+        return Screenshot(self.width, self.height, converted)

@@ -1,0 +1,11 @@
+#pragma once
+
+class QWidget;
+
+namespace ui {
+
+// A window with no frame and no title bar that cannot be maximised and has no
+// entry in the taskbar or the pager. Call before the window is first shown.
+void make_borderless_and_unlisted(QWidget& window);
+
+} // namespace ui

@@ -1,0 +1,53 @@
+#include "ui/display_check.h"
+
+#include <QString>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    std::string category;
+    QString text;
+};
+
+std::vector<HeldMessage> g_held;
+
+// The platform's own complaint says best what went wrong ("could not connect
+// to display :1"); Qt's closing fatal message only suggests reinstalling.
+void hold_or_exit(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg) {
+        g_held.push_back({type, context.category != nullptr ? context.category : "", message});
+        return;
+    }
+    QString reason = QStringLiteral("no display to show it on");
+    for (const auto& held : g_held) {
+        if (held.category.rfind("qt.qpa", 0) == 0) {
+            reason = held.text;
+            break;
+        }
+    }
+    std::fprintf(stderr, "tovrel: cannot open a window: %s\n",
+                 qPrintable(reason.section(QLatin1Char('\n'), 0, 0)));
+    std::exit(EXIT_FAILURE);
+}
+
+} // namespace
+
+DisplayCheck::DisplayCheck() : m_previous{qInstallMessageHandler(hold_or_exit)} {}
+
+DisplayCheck::~DisplayCheck() {
+    qInstallMessageHandler(m_previous);
+    for (const auto& held : g_held) {
+        const QMessageLogContext context{nullptr, 0, nullptr, held.category.c_str()};
+        m_previous(held.type, context, held.text);
+    }
+    g_held.clear();
+}
+
+} // namespace ui

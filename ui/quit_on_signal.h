@@ -1,0 +1,11 @@
+#pragma once
+
+class QWidget;
+
+namespace ui {
+
+// SIGTERM, SIGINT and SIGHUP close `window` as the quit button would, so the
+// game ends through its ordinary path and releases its lock.
+void close_on_termination_signals(QWidget& window);
+
+} // namespace ui

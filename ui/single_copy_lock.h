@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QLockFile>
+#include <QString>
+#include <memory>
+
+namespace ui {
+
+// One copy of the game per user: a lock file in the user's private runtime
+// directory. A lock left by a copy that died is taken over.
+class SingleCopyLock {
+public:
+    enum class Outcome { acquired, already_running, no_private_directory };
+
+    Outcome acquire();
+    QString path() const;
+
+private:
+    std::unique_ptr<QLockFile> m_lock;
+};
+
+} // namespace ui

@@ -1,0 +1,54 @@
+#include "ui/surface_drag.h"
+
+#include "ui/x11_window_manager.h"
+
+#include <QMouseEvent>
+#include <QWidget>
+#include <QWindow>
+
+namespace ui {
+
+SurfaceDrag::SurfaceDrag(QWidget& window) : m_window{window} {
+    window.installEventFilter(this);
+}
+
+bool SurfaceDrag::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &m_window)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() != Qt::LeftButton)
+            return false;
+        m_state = State::pressed;
+        m_pressed_at = press->globalPosition().toPoint();
+        m_grab_offset = m_pressed_at - m_window.frameGeometry().topLeft();
+        return true;
+    }
+    case QEvent::MouseMove: {
+        if (m_state == State::idle)
+            return false;
+        if (m_state == State::pressed) {
+            // The first motion hands the move to the window manager; where it
+            // will not take it, the window follows the pointer by hand.
+            QWindow* handle = m_window.windowHandle();
+            if (x11::start_move(m_window, m_pressed_at) || (handle != nullptr && handle->startSystemMove())) {
+                m_state = State::idle;
+                return true;
+            }
+            m_state = State::moving_by_hand;
+        }
+        m_window.move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - m_grab_offset);
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        if (m_state == State::idle)
+            return false;
+        m_state = State::idle;
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace ui

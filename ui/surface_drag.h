@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+
+class QWidget;
+
+namespace ui {
+
+// Pressing on the window's own surface and moving the pointer moves the
+// window, through the window manager's own move where the platform has one.
+// Cells and buttons take their own presses and never start a drag.
+class SurfaceDrag final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SurfaceDrag(QWidget& window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum class State { idle, pressed, moving_by_hand };
+
+    QWidget& m_window;
+    State m_state{State::idle};
+    QPoint m_pressed_at;
+    QPoint m_grab_offset;
+};
+
+} // namespace ui

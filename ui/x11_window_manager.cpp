@@ -1,0 +1,97 @@
+#include "ui/x11_window_manager.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <xcb/xcb.h>
+
+namespace ui::x11 {
+
+namespace {
+
+template <typename Reply>
+using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
+
+xcb_connection_t* connection() {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+    const auto cookie = xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+    const ReplyPtr<xcb_intern_atom_reply_t> reply{xcb_intern_atom_reply(c, cookie, nullptr), &std::free};
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+xcb_window_t root_of(xcb_connection_t* c) {
+    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+}
+
+// Whether the window manager lists `feature` in _NET_SUPPORTED.
+bool supported(xcb_connection_t* c, xcb_atom_t feature) {
+    const auto cookie = xcb_get_property(c, 0, root_of(c), atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 1024);
+    const ReplyPtr<xcb_get_property_reply_t> reply{xcb_get_property_reply(c, cookie, nullptr), &std::free};
+    if (!reply || reply->format != 32)
+        return false;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    return std::find(atoms, atoms + count, feature) != atoms + count;
+}
+
+// The window manager counts in device pixels; Qt keeps each screen's origin
+// the same in both.
+QPoint to_device_pixels(const QWidget& window, QPoint global) {
+    const QScreen* screen = window.screen();
+    const QPoint origin = screen->geometry().topLeft();
+    return (global - origin) * window.devicePixelRatioF() + origin;
+}
+
+} // namespace
+
+bool skip_taskbar_and_pager(QWidget& window) {
+    xcb_connection_t* c = connection();
+    if (c == nullptr)
+        return false;
+    const std::array<xcb_atom_t, 2> states{atom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                           atom(c, "_NET_WM_STATE_SKIP_PAGER")};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),
+                        atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, states.size(), states.data());
+    xcb_flush(c);
+    return true;
+}
+
+bool start_move(QWidget& window, QPoint pressed_at) {
+    xcb_connection_t* c = connection();
+    if (c == nullptr)
+        return false;
+    const xcb_atom_t move_resize = atom(c, "_NET_WM_MOVERESIZE");
+    if (!supported(c, move_resize))
+        return false;
+
+    const QPoint anchor = to_device_pixels(window, pressed_at);
+    constexpr std::uint32_t kMove = 8;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window.winId());
+    message.type = move_resize;
+    message.data.data32[0] = static_cast<std::uint32_t>(anchor.x());
+    message.data.data32[1] = static_cast<std::uint32_t>(anchor.y());
+    message.data.data32[2] = kMove;
+    message.data.data32[3] = XCB_BUTTON_INDEX_1;
+    // The window manager grabs the pointer itself.
+    xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
+    xcb_send_event(c, 0, root_of(c),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(c);
+    return true;
+}
+
+} // namespace ui::x11

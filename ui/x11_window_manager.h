@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QPoint>
+
+class QWidget;
+
+// Requests to an X11 window manager that Qt has no call for. Each does
+// nothing and answers false on any other platform.
+namespace ui::x11 {
+
+// Keeps the window out of the taskbar and the pager. Call before the first
+// show: Qt keeps these states when it adds its own.
+bool skip_taskbar_and_pager(QWidget& window);
+
+// Hands a move of the window to the window manager, anchored at the point
+// where the pointer was pressed, so that the window follows the pointer's
+// whole motion. False where no window manager offers the move.
+bool start_move(QWidget& window, QPoint pressed_at);
+
+} // namespace ui::x11
