@@ -5,6 +5,7 @@
 #include "ui/display_check.h"
 #include "ui/fonts.h"
 #include "ui/game_window.h"
+#include "ui/picture_box.h"
 #include "ui/quit_on_signal.h"
 #include "ui/rules_wiring.h"
 #include "ui/single_copy_lock.h"
@@ -44,6 +45,7 @@ int main(int argc, char* argv[]) {
 
     const auto app = make_application(argc, argv);
     ui::install_font_substitutes();
+    ui::install_cell_accessibility();
 
     ui::GameWindow window{ui::screen_twips_per_pixel()};
     ui::make_borderless_and_unlisted(window);

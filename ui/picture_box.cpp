@@ -2,6 +2,7 @@
 
 #include "ui/layout.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <array>
@@ -108,6 +109,14 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     if (clicked)
         emit click(m_index);
+}
+
+void install_cell_accessibility() {
+    QAccessible::installFactory([](const QString& class_name, QObject* object) -> QAccessibleInterface* {
+        if (class_name != QLatin1String(PictureBox::staticMetaObject.className()) || !object->isWidgetType())
+            return nullptr;
+        return new QAccessibleWidget{static_cast<QWidget*>(object), QAccessible::Button};
+    });
 }
 
 } // namespace ui

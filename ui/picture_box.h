@@ -53,4 +53,7 @@ private:
     bool m_pressed{false};
 };
 
+// Screen readers see each cell as a button named by its place and mark.
+void install_cell_accessibility();
+
 } // namespace ui

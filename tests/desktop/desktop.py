@@ -6,6 +6,7 @@ desktop gets its own runtime directory, so the game's single-copy lock is its
 own too. A missing tool fails the run, naming it.
 """
 
+import contextlib
 import os
 import shutil
 import signal
@@ -14,6 +15,7 @@ import tempfile
 import time
 
 X11_TOOLS = ["Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "import", "wmctrl"]
+ACCESSIBILITY_TOOLS = ["dbus-daemon", "/usr/libexec/at-spi-bus-launcher", "/usr/bin/python3"]
 WAYLAND_TOOLS = ["weston", "weston-screenshooter", "convert"]
 
 
@@ -149,6 +151,29 @@ class Desktop:
         game = Game(self, process)
         self.games.append(game)
         return game
+
+    @contextlib.contextmanager
+    def accessibility_bus(self):
+        """A session bus with the accessibility bus on it; yields the environment to run under."""
+        require(ACCESSIBILITY_TOOLS)
+        probe = subprocess.run(["/usr/bin/python3", "-c", "import pyatspi"], capture_output=True)
+        if probe.returncode != 0:
+            raise RuntimeError("missing for the desktop tests: pyatspi under /usr/bin/python3 (python3-pyatspi)")
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=self.env(),
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        env = {"DBUS_SESSION_BUS_ADDRESS": bus.stdout.readline().strip()}
+        launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                                    env=self.env(**env), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            time.sleep(0.5)
+            yield env
+        finally:
+            for game in self.games:
+                game.stop()
+            for process in (launcher, bus):
+                process.terminate()
+                process.wait(timeout=10)
+            bus.stdout.close()
 
     def lock_file(self):
         return os.path.join(self.runtime_dir, "tovrel.lock")
