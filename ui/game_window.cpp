@@ -55,10 +55,10 @@ void GameWindow::build_cells() {
     }
     // The oval sits in cell 0's inner area and mostly outside it: only a short
     // arc in the cell's lower-right corner shows, over any mark.
-    m_shape4 =
+    auto* shape4 =
         new OvalOutline{to_qcolor(layout::kShape4BorderColor), layout::kShape4BorderPixels, m_picture1[0]};
-    m_shape4->setObjectName(QStringLiteral("Shape4"));
-    m_shape4->setGeometry(
+    shape4->setObjectName(QStringLiteral("Shape4"));
+    shape4->setGeometry(
         pixels(layout::kShape4).translated(layout::kCellBorderPixels, layout::kCellBorderPixels));
 }
 

@@ -11,7 +11,6 @@ class QTimer;
 
 namespace ui {
 
-class OvalOutline;
 class PictureBox;
 class PictureButton;
 
@@ -27,9 +26,6 @@ public:
     // The window and its two buttons show, and take presses, only inside the
     // ellipses inscribed in their rectangles.
     void cut_to_ovals();
-
-    int twips_per_pixel() const { return m_twips_per_pixel; }
-    QRect pixels(const layout::Box& box) const;
 
     // What the rules ask of the window.
     void draw_circle(int cell) override;
@@ -53,6 +49,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QRect pixels(const layout::Box& box) const;
     void build_cells();
     void build_labels();
     void build_buttons();
@@ -60,7 +57,6 @@ private:
 
     int m_twips_per_pixel;
     std::array<PictureBox*, 9> m_picture1{};
-    OvalOutline* m_shape4{nullptr};
     QLabel* m_label1{nullptr};
     QLabel* m_label2{nullptr};
     PictureButton* m_command1{nullptr};

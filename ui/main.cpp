@@ -11,7 +11,6 @@
 #include "ui/single_copy_lock.h"
 #include "ui/surface_drag.h"
 #include "ui/twips.h"
-#include "ui/window_shape.h"
 
 #include <QApplication>
 #include <cstdio>
