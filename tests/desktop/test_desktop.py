@@ -79,6 +79,16 @@ class Hints(unittest.TestCase):
             self.assertIn("= 0, 0, 0, 0", extents, "no frame around the window")
             self.assertEqual(game.geometry(), (185, 145) + WINDOW_SIZE, "2775, 2175 twips from the top left")
 
+    def test_cannot_be_maximised(self):
+        with Desktop(BINARY) as desktop:
+            game = desktop.start().wait_for_window()
+            hints = desktop.run(["xprop", "-id", game.window, "WM_NORMAL_HINTS"]).stdout
+            self.assertIn("program specified minimum size: 299 by 218", hints)
+            self.assertIn("program specified maximum size: 299 by 218", hints)
+            actions = desktop.run(["xprop", "-id", game.window, "_NET_WM_ALLOWED_ACTIONS"]).stdout
+            self.assertIn("_NET_WM_ACTION_MOVE", actions)
+            self.assertNotIn("MAXIMIZE", actions)
+
 
 class Drag(unittest.TestCase):
     def assert_moves(self, start, moved):
