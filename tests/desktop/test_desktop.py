@@ -114,6 +114,9 @@ class Drag(unittest.TestCase):
     def test_a_cell_never_moves_the_window(self):
         self.assert_moves(CELL[4], moved=False)
 
+    def test_a_button_never_moves_the_window(self):
+        self.assert_moves(COMMAND1, moved=False)
+
     def test_outside_the_oval_never_moves_the_window(self):
         self.assert_moves(WINDOW_CORNER, moved=False)
 
