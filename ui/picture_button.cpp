@@ -12,10 +12,6 @@ PictureButton::PictureButton(const QString& picture_text, QColor face, QWidget* 
     setAccessibleName(picture_text);
 }
 
-QSize PictureButton::sizeHint() const {
-    return artwork::kButtonPictureSize;
-}
-
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter painter{this};
     painter.fillRect(rect(), m_face);

@@ -13,8 +13,6 @@ class PictureButton final : public QAbstractButton {
 public:
     PictureButton(const QString& picture_text, QColor face, QWidget* parent);
 
-    QSize sizeHint() const override;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -19,8 +19,4 @@ SingleCopyLock::Outcome SingleCopyLock::acquire() {
     return m_lock->tryLock(0) ? Outcome::acquired : Outcome::already_running;
 }
 
-QString SingleCopyLock::path() const {
-    return m_lock ? m_lock->fileName() : QString{};
-}
-
 } // namespace ui

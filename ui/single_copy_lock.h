@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QLockFile>
-#include <QString>
 #include <memory>
 
 namespace ui {
@@ -13,7 +12,6 @@ public:
     enum class Outcome { acquired, already_running, no_private_directory };
 
     Outcome acquire();
-    QString path() const;
 
 private:
     std::unique_ptr<QLockFile> m_lock;

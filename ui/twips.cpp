@@ -1,5 +1,9 @@
 #include "ui/twips.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
 namespace ui {
 
 int twips_to_pixels(int twips, int twips_per_pixel) {
@@ -11,14 +15,6 @@ int twips_to_pixels(int twips, int twips_per_pixel) {
         return whole + 1;
     return whole;
 }
-
-} // namespace ui
-
-#include <QGuiApplication>
-#include <QScreen>
-#include <cmath>
-
-namespace ui {
 
 int screen_twips_per_pixel() {
     const QScreen* screen = QGuiApplication::primaryScreen();

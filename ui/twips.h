@@ -9,15 +9,6 @@ inline constexpr int kTwipsPerInch = 1440;
 // Whole pixels for a length in twips, a half going to the even neighbour.
 int twips_to_pixels(int twips, int twips_per_pixel);
 
-// Exact pixels, for drawing with smoothing.
-inline double twips_to_pixels_f(double twips, int twips_per_pixel) {
-    return twips / twips_per_pixel;
-}
-
-} // namespace ui
-
-namespace ui {
-
 // Twips to one of the toolkit's pixels on the primary screen: 15 at 96 dots
 // per inch. Higher densities keep 15 and draw with more device pixels.
 int screen_twips_per_pixel();
