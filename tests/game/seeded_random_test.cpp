@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-
 #include <gtest/gtest.h>
 
 namespace {
