@@ -2,6 +2,7 @@
 
 #include <QSocketNotifier>
 #include <QWidget>
+#include <cerrno>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -11,18 +12,20 @@ namespace ui {
 namespace {
 
 // A signal handler may do almost nothing: it writes a byte that the event
-// loop reads.
+// loop reads, never blocking and leaving errno as it found it.
 int g_signal_pipe[2] = {-1, -1};
 
 void on_signal(int) {
+    const int saved_errno = errno;
     const char byte = 1;
     [[maybe_unused]] const auto written = ::write(g_signal_pipe[0], &byte, 1);
+    errno = saved_errno;
 }
 
 } // namespace
 
 void close_on_termination_signals(QWidget& window) {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signal_pipe) != 0)
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_signal_pipe) != 0)
         return;
     auto* notifier = new QSocketNotifier{g_signal_pipe[1], QSocketNotifier::Read, &window};
     QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
