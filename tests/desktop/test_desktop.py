@@ -4,6 +4,7 @@ window manager's hints, one copy at a time, and a clean end."""
 import os
 import signal
 import subprocess
+import tempfile
 import time
 import unittest
 
@@ -142,6 +143,18 @@ class SingleCopy(unittest.TestCase):
             survivor.wait_for_window()
             windows = [w for game in games for w in desktop.windows_of(game.process.pid)]
             self.assertEqual(len(windows), 1)
+
+    def test_never_locks_in_a_directory_others_can_write(self):
+        with Desktop(BINARY) as desktop, tempfile.TemporaryDirectory() as shared:
+            os.chmod(shared, 0o777)
+            game = desktop.start(XDG_RUNTIME_DIR=shared).wait_for_window()
+            self.assertEqual(os.listdir(shared), [], "no lock where another user could hold it")
+            second = subprocess.run([BINARY], env=desktop.env(XDG_RUNTIME_DIR=shared), capture_output=True,
+                                    text=True, timeout=20)
+            self.assertEqual(second.returncode, 0)
+            self.assertIn("tovrel: Tovrel is already running", second.stderr)
+            game.click(*COMMAND2)
+            self.assertEqual(game.wait(), 0)
 
     def test_a_new_copy_starts_after_one_was_killed(self):
         with Desktop(BINARY) as desktop:
