@@ -1,6 +1,7 @@
 #include "ui/x11_window_manager.h"
 
 #include <QGuiApplication>
+#include <QRegion>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -9,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
+#include <xcb/shape.h>
 #include <xcb/xcb.h>
 
 namespace ui::x11 {
@@ -62,6 +65,23 @@ bool skip_taskbar_and_pager(QWidget& window) {
                                            atom(c, "_NET_WM_STATE_SKIP_PAGER")};
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),
                         atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, states.size(), states.data());
+    xcb_flush(c);
+    return true;
+}
+
+bool shape_to_oval_in_device_pixels(QWidget& window) {
+    xcb_connection_t* c = connection();
+    if (c == nullptr)
+        return false;
+    const QSize device_size = (QSizeF{window.size()} * window.devicePixelRatioF()).toSize();
+    const QRegion oval{QRect{QPoint{0, 0}, device_size}, QRegion::Ellipse};
+    std::vector<xcb_rectangle_t> rectangles;
+    for (const QRect& r : oval)
+        rectangles.push_back({static_cast<std::int16_t>(r.x()), static_cast<std::int16_t>(r.y()),
+                              static_cast<std::uint16_t>(r.width()), static_cast<std::uint16_t>(r.height())});
+    xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED,
+                         static_cast<xcb_window_t>(window.winId()), 0, 0,
+                         static_cast<std::uint32_t>(rectangles.size()), rectangles.data());
     xcb_flush(c);
     return true;
 }

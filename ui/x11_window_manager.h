@@ -12,6 +12,11 @@ namespace ui::x11 {
 // show: Qt keeps these states when it adds its own.
 bool skip_taskbar_and_pager(QWidget& window);
 
+// Cuts the window to the ellipse inscribed in its rectangle counted in
+// device pixels, so that at a higher density its edge steps one device pixel
+// at a time rather than one of the toolkit's pixels.
+bool shape_to_oval_in_device_pixels(QWidget& window);
+
 // Hands a move of the window to the window manager, anchored at the point
 // where the pointer was pressed, so that the window follows the pointer's
 // whole motion. False where no window manager offers the move.

@@ -69,6 +69,18 @@ class Shape(unittest.TestCase):
                                                 top + round(COMMAND1[1] * 1.25))))
 
 
+    def test_at_twice_the_density_the_edge_steps_one_device_pixel(self):
+        with Desktop(BINARY) as desktop:
+            game = desktop.start(QT_SCALE_FACTOR="2").wait_for_window()
+            left, top, width, height = game.geometry()
+            self.assertEqual((width, height), (598, 436))
+            shot = desktop.screenshot()
+            first_rows = [next((y - top for y in range(top, top + height) if shot.pixel(x, y) != (0, 0, 0)), 0)
+                          for x in range(left + 10, left + width - 10)]
+            # An oval scaled up from the toolkit's pixels starts every column on an even row.
+            self.assertTrue(any(row % 2 == 1 for row in first_rows))
+
+
 class Hints(unittest.TestCase):
     def test_no_frame_no_taskbar_entry_and_its_place(self):
         with Desktop(BINARY) as desktop:
