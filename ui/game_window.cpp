@@ -14,7 +14,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace ui {
 
@@ -116,6 +118,10 @@ void GameWindow::cut_to_ovals() {
     cut_to_oval(*this);
     cut_to_oval(*m_command1);
     cut_to_oval(*m_command2);
+    // The window's own cut is in device pixels; a screen of another density
+    // needs it cut anew.
+    if (QWindow* handle = windowHandle())
+        connect(handle, &QWindow::screenChanged, this, [this] { cut_to_oval(*this); });
     // A Wayland compositor takes a top-level mask for input only; there the
     // corners outside the oval are left transparent instead.
     if (QGuiApplication::platformName() == QLatin1String("wayland"))
