@@ -3,11 +3,20 @@
 #include "game/screen.h"
 
 #include <QColor>
+#include <QPalette>
+#include <QWidget>
 
 namespace ui {
 
 inline QColor to_qcolor(game::BgrColour colour) {
     return QColor{colour.red(), colour.green(), colour.blue()};
+}
+
+// A label's ForeColor: the colour its text is drawn in.
+inline void set_fore_color(QWidget& widget, game::BgrColour colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, to_qcolor(colour));
+    widget.setPalette(palette);
 }
 
 } // namespace ui

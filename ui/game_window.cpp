@@ -74,9 +74,7 @@ void GameWindow::build_labels() {
         label->setWordWrap(true);
         label->setFont(regular_script_font(point_size));
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, to_qcolor(colour));
-        label->setPalette(palette);
+        set_fore_color(*label, colour);
         return label;
     };
     // One character wide, so the lot's texts stand one character to a line.

@@ -55,9 +55,7 @@ void GameWindow::set_label2_caption(std::string_view text) {
 }
 
 void GameWindow::set_label2_fore_color(game::BgrColour colour) {
-    QPalette palette = m_label2->palette();
-    palette.setColor(QPalette::WindowText, to_qcolor(colour));
-    m_label2->setPalette(palette);
+    set_fore_color(*m_label2, colour);
 }
 
 void GameWindow::set_command1_enabled(bool enabled) {

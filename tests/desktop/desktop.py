@@ -71,6 +71,10 @@ class Game:
         return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
                 int(values["Width"]), int(values["Height"]))
 
+    def property(self, name):
+        """What xprop says of one property of the window."""
+        return self.desktop.run(["xprop", "-id", self.window, name]).stdout
+
     def at(self, x, y):
         """A point given from the window's top left, on the screen."""
         left, top, _, _ = self.geometry()
@@ -106,8 +110,7 @@ class Desktop:
 
     def __enter__(self):
         require(X11_TOOLS)
-        self.runtime_dir = tempfile.mkdtemp(prefix="tovrel-desktop-")
-        os.chmod(self.runtime_dir, 0o700)
+        self.runtime_dir = tempfile.mkdtemp(prefix="tovrel-desktop-")  # private: mode 0700
         read_end, write_end = os.pipe()
         xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % (self.width, self.height),
@@ -216,8 +219,7 @@ class WaylandDesktop:
 
     def __enter__(self):
         require(WAYLAND_TOOLS)
-        self.runtime_dir = tempfile.mkdtemp(prefix="tovrel-wayland-")
-        os.chmod(self.runtime_dir, 0o700)
+        self.runtime_dir = tempfile.mkdtemp(prefix="tovrel-wayland-")  # private: mode 0700
         self.socket = "tovrel-test"
         self.weston = subprocess.Popen(
             ["weston", "--backend=headless-backend.so", "--use-pixman", "--socket=" + self.socket,
