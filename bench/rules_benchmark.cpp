@@ -12,13 +12,13 @@ public:
     void draw_circle(int) override {}
     void draw_cross(int) override {}
     void erase_cell(int) override {}
-    bool cell_visible(int) const override { return true; }
-    void set_cell_visible(int, bool) override {}
-    void set_label1_caption(std::string_view) override {}
-    void set_label2_caption(std::string_view) override {}
-    void set_label2_fore_color(game::BgrColour) override {}
-    void set_command1_enabled(bool) override {}
-    void set_timer2_enabled(bool) override {}
+    void show_cell(int, bool) override {}
+    void show_lot_text(std::string_view) override {}
+    void show_result(std::string_view) override {}
+    void set_result_colour(game::BgrColour) override {}
+    void enable_new_game(bool) override {}
+    void start_blink() override {}
+    void stop_blink() override {}
 };
 
 // Always the lot of six: the person moves first.
@@ -28,11 +28,10 @@ public:
 };
 
 struct Fixture {
-    Fixture() { rules.set_start_values(); }
     void start_person_first() {
-        rules.command1_click();
-        while (rules.form_tag() == "1")
-            rules.timer1_timer();
+        rules.new_game_pressed();
+        while (rules.lot_running())
+            rules.lot_tick();
     }
     NullScreen screen;
     FixedRandom random;
@@ -54,20 +53,20 @@ void time_event(benchmark::State& state, Setup setup, Event event) {
 // The person's first move and the computer's answer.
 void click_answered_by_computer(benchmark::State& state) {
     time_event(
-        state, [](Fixture& f) { f.start_person_first(); }, [](Fixture& f) { f.rules.picture1_click(0); });
+        state, [](Fixture& f) { f.start_person_first(); }, [](Fixture& f) { f.rules.cell_clicked(0); });
 }
 
 // A tick of the lot while it runs.
 void lot_tick(benchmark::State& state) {
     time_event(
-        state, [](Fixture& f) { f.rules.command1_click(); }, [](Fixture& f) { f.rules.timer1_timer(); });
+        state, [](Fixture& f) { f.rules.new_game_pressed(); }, [](Fixture& f) { f.rules.lot_tick(); });
 }
 
 // A tick with no lot running: what the 20 ms timer costs between games.
 void idle_tick(benchmark::State& state) {
     Fixture fixture;
     for (auto _ : state)
-        fixture.rules.timer1_timer();
+        fixture.rules.lot_tick();
 }
 
 BENCHMARK(click_answered_by_computer)->UseManualTime();

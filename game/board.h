@@ -1,30 +1,34 @@
 #pragma once
 
+#include "game/mark.h"
+
 #include <array>
-#include <string>
-#include <string_view>
+#include <cassert>
 
 namespace game {
 
 inline constexpr int kCellCount = 9;
 inline constexpr int kCentre = 4;
 
-// The nine mark texts, row by row from the top left (index = 3 * row + column).
-// The window's cells mirror them; the rules read only these.
+// The nine cells' marks, row by row from the top left (index = 3 * row + column).
 class Board {
 public:
-    const std::string& tag(int cell) const { return m_tags[cell]; }
-    void set_tag(int cell, std::string_view text) { m_tags[cell] = text; }
+    Mark mark(int cell) const { return m_marks[checked(cell)]; }
+    void set_mark(int cell, Mark mark) { m_marks[checked(cell)] = mark; }
+    void fill(Mark mark) { m_marks.fill(mark); }
 
-    // The three ways the rules look at a mark.
-    bool is_empty(int cell) const;
-    bool same_mark(int p, int q) const { return m_tags[p] == m_tags[q]; }
-    bool holds(int cell, int mark_value) const;
-
-    void fill(std::string_view text);
+    bool is_empty(int cell) const { return mark(cell) == Mark::empty; }
+    // Two empty cells hold the same mark too: the rules always test that one
+    // of a pair is occupied first.
+    bool same_mark(int p, int q) const { return mark(p) == mark(q); }
 
 private:
-    std::array<std::string, kCellCount> m_tags{};
+    static int checked(int cell) {
+        assert(cell >= 0 && cell < kCellCount);
+        return cell;
+    }
+
+    std::array<Mark, kCellCount> m_marks{};
 };
 
 } // namespace game

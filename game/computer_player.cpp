@@ -1,39 +1,20 @@
 #include "game/computer_player.h"
 
-#include <array>
-#include <utility>
+#include "game/line_scan.h"
+
+#include <cassert>
 
 namespace game {
 
 namespace {
 
-using Pair = std::pair<int, int>;
-
-// For each cell, the other two cells of every line through it; the line
-// through the centre comes first. The centre itself is never a candidate.
-struct Candidate {
-    int cell;
-    std::array<Pair, 3> pairs;
-    int pair_count;
-};
-
-constexpr std::array<Candidate, 8> kCandidates{{
-    {0, {{{8, 4}, {1, 2}, {3, 6}}}, 3},
-    {1, {{{7, 4}, {0, 2}}}, 2},
-    {2, {{{6, 4}, {0, 1}, {5, 8}}}, 3},
-    {3, {{{5, 4}, {0, 6}}}, 2},
-    {5, {{{3, 4}, {2, 8}}}, 2},
-    {6, {{{2, 4}, {0, 3}, {7, 8}}}, 3},
-    {7, {{{1, 4}, {6, 8}}}, 2},
-    {8, {{{0, 4}, {6, 7}, {2, 5}}}, 3},
-}};
-
 int highest_empty_cell(const Board& board) {
-    int choice = 0;
+    int choice = -1;
     for (int cell = 0; cell < kCellCount; ++cell) {
         if (board.is_empty(cell))
             choice = cell;
     }
+    assert(choice >= 0 && "the computer is asked to move only while a cell is empty");
     return choice;
 }
 
@@ -47,7 +28,7 @@ int opening_cell(const Board& board, RandomSource& random) {
 
 // Every passing pair overwrites the choice, so the last block found stands;
 // the first pair of the computer's own mark ends the scan at once.
-int line_scan_cell(const Board& board, int own_mark, int choice) {
+int line_scan_cell(const Board& board, Mark own_mark, int choice) {
     for (const auto& candidate : kCandidates) {
         if (!board.is_empty(candidate.cell))
             continue;
@@ -56,7 +37,7 @@ int line_scan_cell(const Board& board, int own_mark, int choice) {
             if (board.is_empty(p) || !board.same_mark(p, q))
                 continue;
             choice = candidate.cell;
-            if (board.holds(p, own_mark))
+            if (board.mark(p) == own_mark)
                 return choice;
         }
     }
@@ -65,12 +46,11 @@ int line_scan_cell(const Board& board, int own_mark, int choice) {
 
 } // namespace
 
-int choose_computer_cell(const Board& board, std::uint8_t move_no, std::uint8_t lot_no,
-                         RandomSource& random) {
+int choose_computer_cell(const Board& board, int move_no, Mark own_mark, RandomSource& random) {
+    const int fallback = highest_empty_cell(board);
     if (move_no <= 2)
         return opening_cell(board, random);
-    const int own_mark = lot_no % 2 == 1 ? 1 : -1;
-    return line_scan_cell(board, own_mark, highest_empty_cell(board));
+    return line_scan_cell(board, own_mark, fallback);
 }
 
 } // namespace game

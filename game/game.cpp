@@ -1,37 +1,36 @@
 #include "game/game.h"
 
-#include "game/mark.h"
 #include "game/texts.h"
+
+#include <cassert>
 
 namespace game {
 
-void Game::set_start_values() {
-    m_human_turn = false;
+Game::Game(Screen& screen, RandomSource& random) : m_screen{screen}, m_random{random} {
     m_board.fill(kLockedMark);
-    m_form_tag = "0";
 }
 
-// Every mark of a game goes through here, whoever plays it. Odd moves are
-// circles and belong to whoever moved first.
-void Game::draw_ox(int index) {
-    std::string_view mark;
-    if (m_move_no % 2 == 1) {
-        m_screen.draw_circle(index);
-        mark = kCircleMark;
-    } else {
-        m_screen.draw_cross(index);
-        mark = kCrossMark;
-    }
-    m_board.set_tag(index, mark);
+// Every mark of a game goes through here, whoever plays it.
+void Game::place_mark(int cell) {
+    assert(m_move_no >= 1 && m_move_no <= 9 && !m_game_over && "a mark is placed only in a running game");
+    assert(m_board.is_empty(cell) && "a mark is placed only in an empty cell");
+    const Mark mark = mark_of_move(m_move_no);
+    // The drawing comes before the mark, so a cell never holds a mark it does not show.
+    if (mark == Mark::circle)
+        m_screen.draw_circle(cell);
+    else
+        m_screen.draw_cross(cell);
+    m_board.set_mark(cell, mark);
 
-    check_win();
+    check_for_lines();
 
-    // A ninth mark that completed no line. The blue stays for the rest of the
-    // run; the full board already refuses every click, so nothing is locked.
+    // move_no is still the number of the mark just placed: the ninth, with no
+    // line, is a draw. The blue stays for the rest of the run; the full board
+    // already refuses every click, so nothing is locked.
     if (m_move_no >= 9 && !m_game_over) {
-        m_screen.set_label2_fore_color(kDrawnColour);
-        m_screen.set_label2_caption(kDrawn);
-        m_screen.set_command1_enabled(true);
+        m_screen.set_result_colour(kDrawnColour);
+        m_screen.show_result(kDrawn);
+        m_screen.enable_new_game(true);
     }
     ++m_move_no;
 }

@@ -1,63 +1,62 @@
 #pragma once
 
 #include "game/board.h"
+#include "game/lines.h"
 #include "game/random_source.h"
 #include "game/screen.h"
-
-#include <array>
-#include <cstdint>
-#include <string>
 
 namespace game {
 
 // The game's state and its procedures, driven one event at a time by the
-// window: the new-game button, the cells, the lot timer and the blink timer.
-// Everything it shows goes through the Screen.
+// window: the new-game button, the cells, the lot's ticks and the blink's.
+// Everything it shows goes through the Screen. Constructed, it is the game as
+// it loads: the board locked until the first new game.
 class Game {
 public:
-    Game(Screen& screen, RandomSource& random) : m_screen{screen}, m_random{random} {}
-
-    // What the window sets when it loads: the board locked, no lot running.
-    void set_start_values();
+    Game(Screen& screen, RandomSource& random);
 
     // Events.
-    void command1_click();
-    void timer1_timer();
-    void picture1_click(int index);
-    void timer2_timer();
+    void new_game_pressed();
+    void lot_tick();
+    void cell_clicked(int cell);
+    void blink_tick();
 
-    // Procedures. Callers of draw_ox and compu_select pass an empty cell of a
-    // game in progress; neither checks.
-    void draw_ox(int index);
-    void check_win();
-    void show_win(std::uint8_t a, std::uint8_t b, std::uint8_t c);
-    void compu_select();
+    // Places the mark of move move_no in an empty cell of a running game, for
+    // whoever plays it. Public so that a position can be set up move by move.
+    void place_mark(int cell);
 
     const Board& board() const { return m_board; }
-    const std::string& form_tag() const { return m_form_tag; }
-    std::uint8_t move_no() const { return m_move_no; }
+    bool lot_running() const { return m_lot_running; }
+    int move_no() const { return m_move_no; }
     bool human_turn() const { return m_human_turn; }
-    std::uint8_t lot_ticks() const { return m_lot_ticks; }
-    std::uint8_t lot_no() const { return m_lot_no; }
+    int lot_ticks() const { return m_lot_ticks; }
+    int lot_no() const { return m_lot_no; }
     bool game_over() const { return m_game_over; }
-    std::array<std::uint8_t, 3> winning_line() const { return {m_win_a, m_win_b, m_win_c}; }
+    const Line& winning_line() const { return m_winning_line; }
 
 private:
+    // An odd lot: the computer moves first and plays circles.
+    bool computer_moves_first() const { return m_lot_no % 2 == 1; }
+
+    void check_for_lines();
+    void end_with_line(const Line& line);
+    void computer_move();
+
     Screen& m_screen;
     RandomSource& m_random;
 
     Board m_board{};
-    // "1" while the first-player lot runs, "0" otherwise.
-    std::string m_form_tag{};
-
-    std::uint8_t m_move_no{0};
+    bool m_lot_running{false};
+    // The number of the move about to be made: 1 to 9 in a game, 10 after a
+    // ninth mark, 0 before the first game.
+    int m_move_no{0};
     bool m_human_turn{false};
-    std::uint8_t m_lot_ticks{0};
-    std::uint8_t m_lot_no{0};
+    int m_lot_ticks{0};
+    // The lot's length in ticks, drawn at each new game: 5 to 9.
+    int m_lot_no{0};
     bool m_game_over{false};
-    std::uint8_t m_win_a{0};
-    std::uint8_t m_win_b{0};
-    std::uint8_t m_win_c{0};
+    Line m_winning_line{};
+    bool m_line_shown{true};
 };
 
 } // namespace game

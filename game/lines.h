@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/board.h"
+
 #include <array>
 
 namespace game {
@@ -25,5 +27,9 @@ inline constexpr std::array<AnchoredLine, 8> kLines{{
     {8, {2, 5, 8}},
     {8, {6, 7, 8}},
 }};
+
+constexpr bool on_line(const Line& line, int cell) {
+    return line[0] == cell || line[1] == cell || line[2] == cell;
+}
 
 } // namespace game

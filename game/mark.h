@@ -1,19 +1,19 @@
 #pragma once
 
-#include <string_view>
+#include <cstdint>
 
 namespace game {
 
-// A cell's mark is the decimal text of a small whole number. "1" also serves
-// as the lock: a finished board has "1" in every cell, so every cell reads as
-// occupied whatever it shows.
-inline constexpr std::string_view kEmptyMark = "0";
-inline constexpr std::string_view kCircleMark = "1";
-inline constexpr std::string_view kCrossMark = "-1";
-inline constexpr std::string_view kLockedMark = "1";
+// What a cell holds, valued as the game counts: a circle 1, a cross -1.
+// A finished board is locked by making every cell a circle, so every cell
+// reads as occupied whatever it shows.
+enum class Mark : std::int8_t { cross = -1, empty = 0, circle = 1 };
 
-// The whole-number value at the start of a text, 0 when there is none, the
-// way the board has always read its marks and the lot flag.
-int numeric_value(std::string_view text);
+inline constexpr Mark kLockedMark = Mark::circle;
+
+// Odd-numbered moves are circles: they belong to whoever moved first.
+constexpr Mark mark_of_move(int move_no) {
+    return move_no % 2 == 1 ? Mark::circle : Mark::cross;
+}
 
 } // namespace game

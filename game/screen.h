@@ -14,19 +14,21 @@ struct BgrColour {
     friend constexpr bool operator==(BgrColour, BgrColour) = default;
 };
 
-// What the rules ask of the window. Texts are UTF-8.
+// What the rules tell the window to show. The window only receives: the rules
+// never ask it what it shows. Texts are UTF-8.
 class Screen {
 public:
     virtual void draw_circle(int cell) = 0;
     virtual void draw_cross(int cell) = 0;
     virtual void erase_cell(int cell) = 0;
-    virtual bool cell_visible(int cell) const = 0;
-    virtual void set_cell_visible(int cell, bool visible) = 0;
-    virtual void set_label1_caption(std::string_view text) = 0;
-    virtual void set_label2_caption(std::string_view text) = 0;
-    virtual void set_label2_fore_color(BgrColour colour) = 0;
-    virtual void set_command1_enabled(bool enabled) = 0;
-    virtual void set_timer2_enabled(bool enabled) = 0;
+    virtual void show_cell(int cell, bool shown) = 0;
+    virtual void show_lot_text(std::string_view text) = 0;
+    virtual void show_result(std::string_view text) = 0;
+    virtual void set_result_colour(BgrColour colour) = 0;
+    virtual void enable_new_game(bool enabled) = 0;
+    // The blink ticks every 250 ms while it runs.
+    virtual void start_blink() = 0;
+    virtual void stop_blink() = 0;
 
 protected:
     ~Screen() = default;

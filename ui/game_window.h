@@ -16,34 +16,33 @@ class PictureButton;
 
 // The game's one window: nine cells, the lot and result labels, the start and
 // quit buttons over a glass-ball background. It shows what the rules tell it
-// and passes on each click and tick; it keeps no game state of its own.
+// and reports each press and tick; it keeps no game state of its own.
 class GameWindow final : public QWidget, public game::Screen {
     Q_OBJECT
 
 public:
     explicit GameWindow(int twips_per_pixel);
 
-    // The window and its two buttons show, and take presses, only inside the
-    // ellipses inscribed in their rectangles.
-    void cut_to_ovals();
+    // The start and quit buttons, which the desktop cuts to ovals like the window.
+    std::array<QWidget*, 2> oval_buttons() const;
 
-    // What the rules ask of the window.
+    // What the rules tell the window to show.
     void draw_circle(int cell) override;
     void draw_cross(int cell) override;
     void erase_cell(int cell) override;
-    bool cell_visible(int cell) const override;
-    void set_cell_visible(int cell, bool visible) override;
-    void set_label1_caption(std::string_view text) override;
-    void set_label2_caption(std::string_view text) override;
-    void set_label2_fore_color(game::BgrColour colour) override;
-    void set_command1_enabled(bool enabled) override;
-    void set_timer2_enabled(bool enabled) override;
+    void show_cell(int cell, bool shown) override;
+    void show_lot_text(std::string_view text) override;
+    void show_result(std::string_view text) override;
+    void set_result_colour(game::BgrColour colour) override;
+    void enable_new_game(bool enabled) override;
+    void start_blink() override;
+    void stop_blink() override;
 
 signals:
-    void command1_click();
-    void picture1_click(int index);
-    void timer1_timer();
-    void timer2_timer();
+    void new_game_pressed();
+    void cell_clicked(int cell);
+    void lot_tick();
+    void blink_tick();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -56,13 +55,13 @@ private:
     void build_timers();
 
     int m_twips_per_pixel;
-    std::array<PictureBox*, 9> m_picture1{};
-    QLabel* m_label1{nullptr};
-    QLabel* m_label2{nullptr};
-    PictureButton* m_command1{nullptr};
-    PictureButton* m_command2{nullptr};
-    QTimer* m_timer1{nullptr};
-    QTimer* m_timer2{nullptr};
+    std::array<PictureBox*, 9> m_cells{};
+    QLabel* m_lot_label{nullptr};
+    QLabel* m_result_label{nullptr};
+    PictureButton* m_new_game_button{nullptr};
+    PictureButton* m_quit_button{nullptr};
+    QTimer* m_lot_timer{nullptr};
+    QTimer* m_blink_timer{nullptr};
 };
 
 } // namespace ui

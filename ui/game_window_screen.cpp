@@ -13,7 +13,7 @@ namespace ui {
 // A white circle centred in the cell, its radius 100 twips short of half the
 // inner width.
 void GameWindow::draw_circle(int cell) {
-    PictureBox& box = *m_picture1[cell];
+    PictureBox& box = *m_cells[cell];
     const float centre_x = static_cast<float>(box.scale_width() * 0.5);
     const float centre_y = static_cast<float>(box.scale_height() * 0.5);
     const auto radius = static_cast<float>(box.scale_width() * 0.5 - layout::kMarkMargin);
@@ -24,7 +24,7 @@ void GameWindow::draw_circle(int cell) {
 // A black cross with its ends 100 twips in from the edges, from the inner
 // width alone: the cell is square.
 void GameWindow::draw_cross(int cell) {
-    PictureBox& box = *m_picture1[cell];
+    PictureBox& box = *m_cells[cell];
     const float near_edge = layout::kMarkMargin;
     const auto far_edge = static_cast<float>(box.scale_width() - layout::kMarkMargin);
     const QColor black = to_qcolor(layout::kCrossColour);
@@ -34,39 +34,36 @@ void GameWindow::draw_cross(int cell) {
 }
 
 void GameWindow::erase_cell(int cell) {
-    m_picture1[cell]->cls();
-    m_picture1[cell]->set_mark_name(QString{});
+    m_cells[cell]->cls();
+    m_cells[cell]->set_mark_name(QString{});
 }
 
-bool GameWindow::cell_visible(int cell) const {
-    return m_picture1[cell]->isVisibleTo(this);
+void GameWindow::show_cell(int cell, bool shown) {
+    m_cells[cell]->setVisible(shown);
 }
 
-void GameWindow::set_cell_visible(int cell, bool visible) {
-    m_picture1[cell]->setVisible(visible);
+void GameWindow::show_lot_text(std::string_view text) {
+    m_lot_label->setText(text_of(text));
 }
 
-void GameWindow::set_label1_caption(std::string_view text) {
-    m_label1->setText(text_of(text));
+void GameWindow::show_result(std::string_view text) {
+    m_result_label->setText(text_of(text));
 }
 
-void GameWindow::set_label2_caption(std::string_view text) {
-    m_label2->setText(text_of(text));
+void GameWindow::set_result_colour(game::BgrColour colour) {
+    set_fore_color(*m_result_label, colour);
 }
 
-void GameWindow::set_label2_fore_color(game::BgrColour colour) {
-    set_fore_color(*m_label2, colour);
+void GameWindow::enable_new_game(bool enabled) {
+    m_new_game_button->setEnabled(enabled);
 }
 
-void GameWindow::set_command1_enabled(bool enabled) {
-    m_command1->setEnabled(enabled);
+void GameWindow::start_blink() {
+    m_blink_timer->start();
 }
 
-void GameWindow::set_timer2_enabled(bool enabled) {
-    if (enabled)
-        m_timer2->start();
-    else
-        m_timer2->stop();
+void GameWindow::stop_blink() {
+    m_blink_timer->stop();
 }
 
 } // namespace ui

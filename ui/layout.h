@@ -27,8 +27,8 @@ inline constexpr BgrColour kBlack{0x000000};
 
 // The window: its place on the screen and its size.
 inline constexpr std::string_view kTitle = "Tovrel";
-inline constexpr Box kGame{2775, 2175, 4485, 3270};
-inline constexpr BgrColour kGameBackColor = kLightYellow;
+inline constexpr Box kWindow{2775, 2175, 4485, 3270};
+inline constexpr BgrColour kWindowColour = kLightYellow;
 
 // The nine cells, 650 twips square on a 660-twip grid, row by row.
 inline constexpr int kCellSize = 650;
@@ -46,41 +46,55 @@ constexpr Box cell_box(int index) {
     return {kCellColumns[index % 3], kCellRows[index / 3], kCellSize, kCellSize};
 }
 
-// The buttons: the start picture on Command1, the quit picture on Command2.
-inline constexpr Box kCommand1{3230, 1080, 730, 350};
-inline constexpr Box kCommand2{3230, 1800, 730, 360};
+// The buttons: the start picture above the quit picture.
+inline constexpr Box kNewGameButton{3230, 1080, 730, 350};
+inline constexpr Box kQuitButton{3230, 1800, 730, 360};
 inline constexpr BgrColour kButtonFace = kLightYellow;
-inline constexpr std::string_view kCommand1ToolTip = "开始游戏";
-inline constexpr std::string_view kCommand2ToolTip = "退出程序";
-inline constexpr std::string_view kCommand1Name = "开始";
-inline constexpr std::string_view kCommand2Name = "退出";
+inline constexpr std::string_view kNewGamePicture = "开始";
+inline constexpr std::string_view kQuitPicture = "退出";
+inline constexpr std::string_view kNewGameToolTip = "开始游戏";
+inline constexpr std::string_view kQuitToolTip = "退出程序";
 
 // The labels: the first-player lot on the left, the result above the grid.
 inline constexpr std::string_view kFontFace = "楷体_GB2312";
 inline constexpr int kFontWeight = 700;
 
-inline constexpr Box kLabel1{600, 960, 315, 1485};
-inline constexpr std::string_view kLabel1Caption = "先手";
-inline constexpr BgrColour kLabel1ForeColor = kLightYellow;
-inline constexpr double kLabel1PointSize = 14.25;
+inline constexpr Box kLotLabel{600, 960, 315, 1485};
+inline constexpr std::string_view kLotCaption = "先手";
+inline constexpr BgrColour kLotColour = kLightYellow;
+inline constexpr double kLotPointSize = 14.25;
 
-inline constexpr Box kLabel2{1560, 360, 1455, 375};
-inline constexpr std::string_view kLabel2Caption = "胜负";
-inline constexpr BgrColour kLabel2ForeColor = kMagenta;
-inline constexpr double kLabel2PointSize = 15.75;
+inline constexpr Box kResultLabel{1560, 360, 1455, 375};
+inline constexpr std::string_view kResultCaption = "胜负";
+inline constexpr BgrColour kResultColour = kMagenta;
+inline constexpr double kResultPointSize = 15.75;
 
 // The background picture, stretched over a box that overhangs the window so
 // that its disc covers the window's oval.
-inline constexpr Box kImage4{-150, -105, 4780, 3505};
+inline constexpr Box kBackground{-150, -105, 4780, 3505};
 
 // An oval outline placed in cell 0's inner area; only a short arc of it falls
 // inside the cell, in the lower-right corner.
-inline constexpr Box kShape4{60, 0, 4350, 3150};
-inline constexpr BgrColour kShape4BorderColor = kGrey;
-inline constexpr int kShape4BorderPixels = 2;
+inline constexpr Box kOutline{60, 0, 4350, 3150};
+inline constexpr BgrColour kOutlineColour = kGrey;
+inline constexpr int kOutlinePixels = 2;
 
 // The timers.
-inline constexpr int kTimer1IntervalMs = 20;
-inline constexpr int kTimer2IntervalMs = 250;
+inline constexpr int kLotTickMs = 20;
+inline constexpr int kBlinkTickMs = 250;
+
+// The widgets' object names: the names each control has always had on the
+// game's form, so a widget can be matched to its place in this table.
+namespace names {
+inline constexpr std::string_view kWindow = "Game";
+inline constexpr std::string_view kCellPrefix = "Picture1_"; // then the cell's index, 0 to 8
+inline constexpr std::string_view kNewGameButton = "Command1";
+inline constexpr std::string_view kQuitButton = "Command2";
+inline constexpr std::string_view kLotLabel = "Label1";
+inline constexpr std::string_view kResultLabel = "Label2";
+inline constexpr std::string_view kLotTimer = "Timer1";
+inline constexpr std::string_view kBlinkTimer = "Timer2";
+inline constexpr std::string_view kOutline = "Shape4";
+} // namespace names
 
 } // namespace ui::layout

@@ -1,6 +1,7 @@
 #include "ui/picture_box.h"
 
 #include "ui/layout.h"
+#include "ui/text.h"
 
 #include <QAccessibleWidget>
 #include <QMouseEvent>
@@ -35,7 +36,7 @@ void paint_sunken_edge(QPainter& painter, const QRect& box) {
 
 PictureBox::PictureBox(int index, int twips_per_pixel, QColor back_color, QWidget* parent)
     : QWidget{parent}, m_index{index}, m_twips_per_pixel{twips_per_pixel}, m_back_color{back_color} {
-    setObjectName(QStringLiteral("Picture1_%1").arg(index));
+    setObjectName(text_of(layout::names::kCellPrefix) + QString::number(index));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     set_mark_name(QString{});
@@ -103,12 +104,12 @@ void PictureBox::mousePressEvent(QMouseEvent* event) {
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
-    const bool clicked =
+    const bool released_inside =
         m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
     event->accept();
-    if (clicked)
-        emit click(m_index);
+    if (released_inside)
+        emit clicked(m_index);
 }
 
 void install_cell_accessibility() {

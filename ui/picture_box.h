@@ -28,7 +28,7 @@ public:
     void set_mark_name(const QString& mark);
 
 signals:
-    void click(int index);
+    void clicked(int index);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

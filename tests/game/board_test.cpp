@@ -1,45 +1,49 @@
 #include "game/board.h"
-#include "game/mark.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(MarkText, ReadsAsItsNumber) {
-    EXPECT_EQ(game::numeric_value("0"), 0);
-    EXPECT_EQ(game::numeric_value("1"), 1);
-    EXPECT_EQ(game::numeric_value("-1"), -1);
+using game::Mark;
+
+TEST(Marks, CountAsTheGameCountsThem) {
+    EXPECT_EQ(static_cast<int>(Mark::empty), 0);
+    EXPECT_EQ(static_cast<int>(Mark::circle), 1);
+    EXPECT_EQ(static_cast<int>(Mark::cross), -1);
+    EXPECT_EQ(game::mark_of_move(1), Mark::circle);
+    EXPECT_EQ(game::mark_of_move(2), Mark::cross);
+    EXPECT_EQ(game::mark_of_move(9), Mark::circle);
 }
 
 class BoardTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        board.fill("0");
-        board.set_tag(0, "1");
-        board.set_tag(1, "1");
-        board.set_tag(2, "-1");
+        board.fill(Mark::empty);
+        board.set_mark(0, Mark::circle);
+        board.set_mark(1, Mark::circle);
+        board.set_mark(2, Mark::cross);
     }
     game::Board board;
 };
 
-TEST_F(BoardTest, EmptyIsByValue) {
+TEST_F(BoardTest, EmptyIsNeitherMark) {
     EXPECT_FALSE(board.is_empty(0));
     EXPECT_FALSE(board.is_empty(2));
     EXPECT_TRUE(board.is_empty(3));
 }
 
-TEST_F(BoardTest, SameMarkIsByText) {
+TEST_F(BoardTest, SameMarkComparesTheCells) {
     EXPECT_TRUE(board.same_mark(0, 1));
     EXPECT_FALSE(board.same_mark(1, 2));
     // Two empty cells read the same: the rules always test an occupied one first.
     EXPECT_TRUE(board.same_mark(3, 4));
 }
 
-TEST_F(BoardTest, HoldsComparesWithAMarkValue) {
-    EXPECT_TRUE(board.holds(0, 1));
-    EXPECT_TRUE(board.holds(2, -1));
-    EXPECT_FALSE(board.holds(2, 1));
-    EXPECT_FALSE(board.holds(3, -1));
+TEST_F(BoardTest, MarkReadsBackWhatWasSet) {
+    EXPECT_EQ(board.mark(0), Mark::circle);
+    EXPECT_EQ(board.mark(2), Mark::cross);
+    EXPECT_NE(board.mark(2), Mark::circle);
+    EXPECT_NE(board.mark(3), Mark::cross);
 }
 
 TEST_F(BoardTest, LockedBoardReadsOccupiedEverywhere) {

@@ -20,7 +20,9 @@ struct ChoiceCase {
 game::Board board_from(const char* picture) {
     game::Board board;
     for (int cell = 0; cell < 9; ++cell)
-        board.set_tag(cell, picture[cell] == 'o' ? "1" : picture[cell] == 'x' ? "-1" : "0");
+        board.set_mark(cell, picture[cell] == 'o'   ? game::Mark::circle
+                              : picture[cell] == 'x' ? game::Mark::cross
+                                                     : game::Mark::empty);
     return board;
 }
 
@@ -35,8 +37,8 @@ TEST_P(ComputerChoice, PlaysTheExpectedCell) {
     TestRandom random;
     if (c.corner_value)
         random.script({*c.corner_value});
-    const int choice = game::choose_computer_cell(board_from(c.board), static_cast<std::uint8_t>(c.move_no),
-                                                  static_cast<std::uint8_t>(c.lot_no), random);
+    const auto own_mark = c.lot_no % 2 == 1 ? game::Mark::circle : game::Mark::cross;
+    const int choice = game::choose_computer_cell(board_from(c.board), c.move_no, own_mark, random);
     EXPECT_EQ(choice, c.expected);
     EXPECT_EQ(random.drawn.size(), c.corner_value ? 1u : 0u) << "only the corner opening draws a value";
 }

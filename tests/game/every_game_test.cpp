@@ -38,7 +38,7 @@ protected:
         }
         const bool opening_in_centre_possible = driver.person_moves_first() && path.person_moves.empty();
         for (int cell = 0; cell < 9; ++cell) {
-            if (driver.game.board().tag(cell) != "0")
+            if (!driver.game.board().is_empty(cell))
                 continue;
             Path next = path;
             next.person_moves.push_back(cell);

@@ -7,7 +7,7 @@ namespace {
 using ::testing::AssertionFailure;
 using ::testing::AssertionResult;
 using ::testing::AssertionSuccess;
-using Tags = std::array<std::string, 9>;
+using game::Mark;
 
 // The eight lines in the order they are tested, written out again here so the
 // checks do not lean on the table under test.
@@ -26,8 +26,12 @@ const char* name_of(Drawn mark) {
     return "nothing";
 }
 
-std::string mark_text_of(Drawn mark) {
-    return mark == Drawn::circle ? "1" : mark == Drawn::cross ? "-1" : "0";
+Mark mark_shown_by(Drawn mark) {
+    return mark == Drawn::circle ? Mark::circle : mark == Drawn::cross ? Mark::cross : Mark::empty;
+}
+
+const char* name_of(Mark mark) {
+    return mark == Mark::circle ? "a circle" : mark == Mark::cross ? "a cross" : "nothing";
 }
 
 Drawn mark_of_move(int move_no) {
@@ -46,26 +50,26 @@ std::vector<int> complete_lines(const std::array<Drawn, 9>& drawn) {
 
 } // namespace
 
-Tags tags_of(const game::Board& board) {
-    Tags tags;
+Marks marks_of(const game::Board& board) {
+    Marks marks;
     for (int cell = 0; cell < 9; ++cell)
-        tags[cell] = board.tag(cell);
-    return tags;
+        marks[cell] = board.mark(cell);
+    return marks;
 }
 
-LineThreats find_threats(const Tags& tags, const std::string& own_mark) {
-    const std::string person_mark = own_mark == "1" ? "-1" : "1";
+LineThreats find_threats(const Marks& marks, Mark own_mark) {
+    const Mark person_mark = own_mark == Mark::circle ? Mark::cross : Mark::circle;
     LineThreats threats;
     for (int cell = 0; cell < 9; ++cell) {
-        if (tags[cell] != "0")
+        if (marks[cell] != Mark::empty)
             continue;
         for (const auto& line : kLines) {
             if (std::find(std::begin(line), std::end(line), cell) == std::end(line))
                 continue;
-            std::vector<std::string> others;
+            std::vector<Mark> others;
             for (const int other : line) {
                 if (other != cell)
-                    others.push_back(tags[other]);
+                    others.push_back(marks[other]);
             }
             if (others[0] == own_mark && others[1] == own_mark && !threats.lowest_win)
                 threats.lowest_win = cell;
@@ -77,25 +81,25 @@ LineThreats find_threats(const Tags& tags, const std::string& own_mark) {
 }
 
 AssertionResult Driver::new_game() {
-    if (!screen.command1_enabled)
+    if (!screen.new_game_enabled)
         return AssertionFailure() << "the new-game button is disabled";
-    const auto label1_before = screen.label1();
+    const auto lot_before = screen.lot_text();
     const auto draws_before = m_random.drawn.size();
-    game.command1_click();
+    game.new_game_pressed();
 
     if (m_random.drawn.size() != draws_before + 1)
         return AssertionFailure() << "a new game drew " << m_random.drawn.size() - draws_before << " values";
     const int lot_no = static_cast<int>(m_random.drawn.back() * 5) + 5;
     if (game.lot_no() != lot_no)
-        return AssertionFailure() << "lot_no " << int{game.lot_no()} << ", expected " << lot_no;
-    if (game.lot_ticks() != 0 || game.move_no() != 1 || game.game_over() || game.form_tag() != "1")
+        return AssertionFailure() << "lot_no " << game.lot_no() << ", expected " << lot_no;
+    if (game.lot_ticks() != 0 || game.move_no() != 1 || game.game_over() || !game.lot_running())
         return AssertionFailure() << "a new game did not reset the lot and the move number";
     if (game.human_turn() != (lot_no % 2 == 0))
         return AssertionFailure() << "human_turn " << game.human_turn() << " for lot_no " << lot_no;
-    if (screen.label1() != label1_before)
-        return AssertionFailure() << "a new game changed the lot label to " << screen.label1();
+    if (screen.lot_text() != lot_before)
+        return AssertionFailure() << "a new game changed the lot label to " << screen.lot_text();
     for (int cell = 0; cell < 9; ++cell) {
-        if (game.board().tag(cell) != "0" || screen.drawn[cell] != Drawn::nothing || !screen.visible[cell])
+        if (!game.board().is_empty(cell) || screen.drawn[cell] != Drawn::nothing || !screen.visible[cell])
             return AssertionFailure() << "cell " << cell << " is not empty and shown after a new game";
     }
     return check_state();
@@ -104,33 +108,32 @@ AssertionResult Driver::new_game() {
 AssertionResult Driver::tick_lot() {
     const bool running = lot_running();
     const auto ticks_before = game.lot_ticks();
-    const auto labels_before = screen.label1_history.size();
+    const auto labels_before = screen.lot_history.size();
     const auto draws_before = screen.draws.size();
-    const auto tags_before = tags_of(game.board());
-    game.timer1_timer();
+    const auto marks_before = marks_of(game.board());
+    game.lot_tick();
 
     if (!running) {
-        if (screen.label1_history.size() != labels_before || screen.draws.size() != draws_before ||
+        if (screen.lot_history.size() != labels_before || screen.draws.size() != draws_before ||
             game.lot_ticks() != ticks_before)
             return AssertionFailure() << "a tick with no lot running changed something";
         return check_state();
     }
     const int ticks = ticks_before + 1;
     if (game.lot_ticks() != ticks)
-        return AssertionFailure() << "lot_ticks " << int{game.lot_ticks()} << ", expected " << ticks;
+        return AssertionFailure() << "lot_ticks " << game.lot_ticks() << ", expected " << ticks;
     const std::string expected_label = ticks % 2 == 1 ? "计算机先!" : "您先!";
-    if (screen.label1_history.size() != labels_before + 1 || screen.label1() != expected_label)
-        return AssertionFailure() << "tick " << ticks << " shows " << screen.label1();
+    if (screen.lot_history.size() != labels_before + 1 || screen.lot_text() != expected_label)
+        return AssertionFailure() << "tick " << ticks << " shows " << screen.lot_text();
     const bool last_tick = ticks == game.lot_no();
     if (lot_running() == last_tick)
-        return AssertionFailure() << "the lot flag is wrong after tick " << ticks << " of "
-                                  << int{game.lot_no()};
+        return AssertionFailure() << "the lot flag is wrong after tick " << ticks << " of " << game.lot_no();
     const bool computer_opens = last_tick && game.lot_no() % 2 == 1;
     if (screen.draws.size() != draws_before + (computer_opens ? 1 : 0))
         return AssertionFailure() << "tick " << ticks << " made " << screen.draws.size() - draws_before
                                   << " moves";
     if (computer_opens) {
-        auto result = check_computer_move(tags_before, 1, draws_before, screen.draws.back().cell);
+        auto result = check_computer_move(marks_before, 1, draws_before, screen.draws.back().cell);
         if (!result)
             return result;
     }
@@ -138,29 +141,29 @@ AssertionResult Driver::tick_lot() {
 }
 
 AssertionResult Driver::tick_blink() {
-    if (!screen.timer2_enabled)
+    if (!screen.blinking)
         return AssertionFailure() << "the blink timer is stopped";
     auto expected = screen.visible;
     for (const int cell : game.winning_line())
         expected[cell] = !expected[cell];
-    game.timer2_timer();
+    game.blink_tick();
     if (screen.visible != expected)
         return AssertionFailure() << "the blink did not turn exactly the winning cells";
     return check_state();
 }
 
 AssertionResult Driver::click(int cell) {
-    const auto tags_before = tags_of(game.board());
+    const auto marks_before = marks_of(game.board());
     const int move_before = game.move_no();
     const bool turn_before = game.human_turn();
     const auto draws_before = screen.draws.size();
-    game.picture1_click(cell);
+    game.cell_clicked(cell);
     if (finished() && !game.game_over())
         m_draw_seen = true;
     const auto new_draws = screen.draws.size() - draws_before;
 
-    if (tags_before[cell] != "0" || !turn_before) {
-        if (new_draws != 0 || tags_of(game.board()) != tags_before || game.move_no() != move_before ||
+    if (marks_before[cell] != Mark::empty || !turn_before) {
+        if (new_draws != 0 || marks_of(game.board()) != marks_before || game.move_no() != move_before ||
             game.human_turn() != turn_before)
             return AssertionFailure()
                    << "a click on cell " << cell << " that should be refused changed the game";
@@ -175,8 +178,8 @@ AssertionResult Driver::click(int cell) {
     if (new_draws == 1 && !finished())
         return AssertionFailure() << "the computer did not answer the move on cell " << cell;
     if (new_draws == 2) {
-        auto after_person = tags_before;
-        after_person[cell] = mark_text_of(mark_of_move(move_before));
+        auto after_person = marks_before;
+        after_person[cell] = mark_shown_by(mark_of_move(move_before));
         auto result =
             check_computer_move(after_person, move_before + 1, draws_before + 1, screen.draws.back().cell);
         if (!result)
@@ -202,9 +205,9 @@ AssertionResult Driver::finish_lot() {
     return AssertionSuccess();
 }
 
-AssertionResult Driver::check_computer_move(const Tags& before, int move_no, std::size_t draw_index,
+AssertionResult Driver::check_computer_move(const Marks& before, int move_no, std::size_t draw_index,
                                             int cell) const {
-    if (before[cell] != "0")
+    if (before[cell] != Mark::empty)
         return AssertionFailure() << "the computer played the occupied cell " << cell;
     if (screen.draws[draw_index].mark != mark_of_move(move_no))
         return AssertionFailure() << "move " << move_no << " drew a "
@@ -212,12 +215,12 @@ AssertionResult Driver::check_computer_move(const Tags& before, int move_no, std
     int expected = 0;
     if (move_no <= 2) {
         constexpr int corners[4] = {0, 2, 8, 6};
-        expected = before[4] == "0" ? 4 : corners[static_cast<int>(4 * m_random.drawn.back())];
+        expected = before[4] == Mark::empty ? 4 : corners[static_cast<int>(4 * m_random.drawn.back())];
     } else {
-        const std::string own_mark = game.lot_no() % 2 == 1 ? "1" : "-1";
+        const Mark own_mark = game.lot_no() % 2 == 1 ? Mark::circle : Mark::cross;
         const auto threats = find_threats(before, own_mark);
         for (int candidate = 0; candidate < 9; ++candidate) {
-            if (before[candidate] == "0")
+            if (before[candidate] == Mark::empty)
                 expected = candidate;
         }
         if (threats.highest_block)
@@ -242,25 +245,26 @@ AssertionResult Driver::check_end_of_game() const {
         const bool first_mover_completed = screen.draws.back().mark == Drawn::circle;
         const bool person_completed = first_mover_completed == person_moves_first();
         const std::string expected = person_completed ? "您赢了!" : "您输了!";
-        if (screen.label2 != expected)
-            return AssertionFailure() << "the result reads " << screen.label2 << ", expected " << expected;
+        if (screen.result != expected)
+            return AssertionFailure() << "the result reads " << screen.result << ", expected " << expected;
         return AssertionSuccess();
     }
     if (!lines.empty())
         return AssertionFailure() << "a line stands on the board but the game is not over";
-    if (screen.label2 != "和局！")
-        return AssertionFailure() << "a full board without a line reads " << screen.label2;
+    if (screen.result != "和局！")
+        return AssertionFailure() << "a full board without a line reads " << screen.result;
     return AssertionSuccess();
 }
 
 AssertionResult Driver::check_state() const {
-    const auto tags = tags_of(game.board());
+    const auto marks = marks_of(game.board());
     const int move_no = game.move_no();
     if (screen.overdraws != 0)
         return AssertionFailure() << "a mark was drawn over another";
     if (move_no == 0) {
-        const bool locked = std::all_of(tags.begin(), tags.end(), [](const auto& tag) { return tag == "1"; });
-        if (!locked || !screen.draws.empty() || !screen.command1_enabled || game.human_turn())
+        const bool locked =
+            std::all_of(marks.begin(), marks.end(), [](Mark mark) { return mark == Mark::circle; });
+        if (!locked || !screen.draws.empty() || !screen.new_game_enabled || game.human_turn())
             return AssertionFailure()
                    << "before the first game the board must be locked and only the button act";
         return AssertionSuccess();
@@ -272,29 +276,29 @@ AssertionResult Driver::check_state() const {
                                   << move_no;
 
     if (game.game_over()) {
-        if (std::any_of(tags.begin(), tags.end(), [](const auto& tag) { return tag != "1"; }))
+        if (std::any_of(marks.begin(), marks.end(), [](Mark mark) { return mark != Mark::circle; }))
             return AssertionFailure() << "a won game left a cell unlocked";
-        if (!screen.timer2_enabled || !screen.command1_enabled)
+        if (!screen.blinking || !screen.new_game_enabled)
             return AssertionFailure() << "a won game must blink and offer a new game";
     } else {
         for (int cell = 0; cell < 9; ++cell) {
-            if (tags[cell] != mark_text_of(screen.drawn[cell]))
-                return AssertionFailure() << "cell " << cell << " holds " << tags[cell] << " but shows a "
-                                          << name_of(screen.drawn[cell]);
+            if (marks[cell] != mark_shown_by(screen.drawn[cell]))
+                return AssertionFailure() << "cell " << cell << " holds " << name_of(marks[cell])
+                                          << " but shows a " << name_of(screen.drawn[cell]);
             if (!screen.visible[cell])
                 return AssertionFailure() << "cell " << cell << " is hidden in a game without a line";
         }
         const bool drawn_game = move_no == 10;
-        if (screen.timer2_enabled || screen.command1_enabled != drawn_game)
+        if (screen.blinking || screen.new_game_enabled != drawn_game)
             return AssertionFailure() << "the button or the blink is wrong in a game without a line";
-        if (screen.label2 != (drawn_game ? "和局！" : "胜负"))
-            return AssertionFailure() << "the result label reads " << screen.label2;
+        if (screen.result != (drawn_game ? "和局！" : "胜负"))
+            return AssertionFailure() << "the result label reads " << screen.result;
         if (!drawn_game && game.human_turn() == (lot_running() && game.lot_no() % 2 == 1))
             return AssertionFailure() << "human_turn is " << game.human_turn() << " while the game goes on";
     }
     if (lot_running() != (game.lot_ticks() < game.lot_no()))
         return AssertionFailure() << "the lot flag disagrees with its ticks";
-    if (screen.label2_colour != game::BgrColour{m_draw_seen ? 0xFF0000u : 0xFF00FFu})
+    if (screen.result_colour != game::BgrColour{m_draw_seen ? 0xFF0000u : 0xFF00FFu})
         return AssertionFailure() << "the result label has the wrong colour";
     return AssertionSuccess();
 }

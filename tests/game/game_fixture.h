@@ -10,30 +10,28 @@
 // A freshly loaded game: the board locked, nothing drawn.
 class GameTest : public ::testing::Test {
 protected:
-    void SetUp() override { game.set_start_values(); }
-
     // A new game whose lot draws `lot_no`; the lot has not ticked yet.
     void new_game(int lot_no) {
         random.script({value_for_lot(lot_no)});
-        game.command1_click();
+        game.new_game_pressed();
     }
 
     // A new game with its lot run to the end.
     void start_game(int lot_no) {
         new_game(lot_no);
-        while (game.form_tag() == "1")
-            game.timer1_timer();
+        while (game.lot_running())
+            game.lot_tick();
     }
 
-    // Places marks through draw_ox alone, as if both sides played them.
+    // Places marks one move after another, as if both sides played them.
     void place(std::initializer_list<int> cells) {
         for (const int cell : cells)
-            game.draw_ox(cell);
+            game.place_mark(cell);
     }
 
     void click_all_cells() {
         for (int cell = 0; cell < 9; ++cell)
-            game.picture1_click(cell);
+            game.cell_clicked(cell);
     }
 
     FakeScreen screen;

@@ -24,9 +24,9 @@ TEST_P(RandomEvents, KeepTheRulesAfterEveryEvent) {
             result = driver.click(event);
         else if (event < 12)
             result = driver.tick_lot();
-        else if (event == 12 && driver.screen.timer2_enabled)
+        else if (event == 12 && driver.screen.blinking)
             result = driver.tick_blink();
-        else if (event == 13 && driver.screen.command1_enabled)
+        else if (event == 13 && driver.screen.new_game_enabled)
             result = driver.new_game();
         ASSERT_TRUE(result) << "seed " << seed << ", event " << step;
     }

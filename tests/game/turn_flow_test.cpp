@@ -21,14 +21,14 @@ class Lot : public GameTest, public ::testing::WithParamInterface<LotCase> {};
 TEST_P(Lot, ShowsItsTextsAndNamesWhoMovesFirst) {
     const auto& c = GetParam();
     random.script({c.value});
-    game.command1_click();
+    game.new_game_pressed();
     ASSERT_EQ(game.lot_no(), c.lot_no);
-    EXPECT_FALSE(screen.command1_enabled);
+    EXPECT_FALSE(screen.new_game_enabled);
 
     for (int tick = 0; tick < 15; ++tick)
-        game.timer1_timer();
-    EXPECT_EQ(screen.label1_history, c.texts);
-    EXPECT_EQ(game.form_tag(), "0");
+        game.lot_tick();
+    EXPECT_EQ(screen.lot_history, c.texts);
+    EXPECT_EQ(game.lot_running(), false);
     EXPECT_TRUE(game.human_turn());
     if (c.computer_first) {
         ASSERT_EQ(screen.draws.size(), 1u);
@@ -36,7 +36,7 @@ TEST_P(Lot, ShowsItsTextsAndNamesWhoMovesFirst) {
         EXPECT_EQ(screen.draws[0].mark, Drawn::circle);
     } else {
         EXPECT_TRUE(screen.draws.empty());
-        game.picture1_click(0);
+        game.cell_clicked(0);
         EXPECT_EQ(screen.drawn[0], Drawn::circle) << "the person who moves first plays circles";
     }
 }
@@ -55,7 +55,7 @@ using TurnFlow = GameTest;
 
 TEST_F(TurnFlow, ClicksDuringAnOddLotDoNothing) {
     new_game(7);
-    game.timer1_timer();
+    game.lot_tick();
     click_all_cells();
     EXPECT_TRUE(screen.draws.empty());
     EXPECT_FALSE(game.human_turn());
@@ -63,39 +63,39 @@ TEST_F(TurnFlow, ClicksDuringAnOddLotDoNothing) {
 
 TEST_F(TurnFlow, AnEvenLotLetsThePersonPlayWhileItRuns) {
     new_game(8);
-    game.timer1_timer();
-    game.timer1_timer();
-    game.picture1_click(0);
+    game.lot_tick();
+    game.lot_tick();
+    game.cell_clicked(0);
     ASSERT_EQ(screen.draws.size(), 2u) << "the computer answers at once";
     EXPECT_EQ(screen.draws[1].cell, 4);
-    EXPECT_EQ(game.form_tag(), "1") << "the lot goes on";
+    EXPECT_EQ(game.lot_running(), true) << "the lot goes on";
 
     for (int tick = 0; tick < 10; ++tick)
-        game.timer1_timer();
-    EXPECT_EQ(screen.label1_history.size(), 8u);
+        game.lot_tick();
+    EXPECT_EQ(screen.lot_history.size(), 8u);
     EXPECT_EQ(screen.draws.size(), 2u) << "the end of an even lot plays nothing";
-    EXPECT_EQ(game.form_tag(), "0");
+    EXPECT_EQ(game.lot_running(), false);
 }
 
 TEST_F(TurnFlow, NewGameLeavesTheLastLotTextUntilItsFirstTick) {
     start_game(5);
     for (const int cell : {1, 0, 6})
-        game.picture1_click(cell);
-    ASSERT_TRUE(screen.command1_enabled);
-    const auto shown = screen.label1_history.size();
+        game.cell_clicked(cell);
+    ASSERT_TRUE(screen.new_game_enabled);
+    const auto shown = screen.lot_history.size();
 
     new_game(6);
-    EXPECT_EQ(screen.label1_history.size(), shown);
-    game.timer1_timer();
-    EXPECT_EQ(screen.label1_history.size(), shown + 1);
+    EXPECT_EQ(screen.lot_history.size(), shown);
+    game.lot_tick();
+    EXPECT_EQ(screen.lot_history.size(), shown + 1);
 }
 
 TEST_F(TurnFlow, ARefusedClickLeavesTheTurnAlone) {
     start_game(6);
-    game.picture1_click(0);
+    game.cell_clicked(0);
     const auto draws = screen.draws.size();
-    game.picture1_click(0);
-    game.picture1_click(4);
+    game.cell_clicked(0);
+    game.cell_clicked(4);
     EXPECT_EQ(screen.draws.size(), draws);
     EXPECT_TRUE(game.human_turn());
 }
@@ -118,7 +118,7 @@ TEST_P(Worked, PlaysOutAsTold) {
     const auto& c = GetParam();
     start_game(c.lot_no);
     for (const int cell : c.person_moves)
-        game.picture1_click(cell);
+        game.cell_clicked(cell);
 
     std::vector<int> computer;
     const int computer_parity = c.lot_no % 2;
@@ -127,7 +127,7 @@ TEST_P(Worked, PlaysOutAsTold) {
             computer.push_back(screen.draws[i].cell);
     }
     EXPECT_EQ(computer, c.computer_moves);
-    EXPECT_EQ(screen.label2, c.result);
+    EXPECT_EQ(screen.result, c.result);
     const bool computer_ended_it = std::string{c.result} == "您输了!";
     EXPECT_EQ(game.human_turn(), computer_ended_it)
         << "the computer hands the turn back even after its last move";

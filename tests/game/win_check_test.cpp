@@ -6,7 +6,7 @@
 
 namespace {
 
-using Line = std::array<std::uint8_t, 3>;
+using game::Line;
 
 const Line kEveryLine[] = {{0, 1, 2}, {0, 3, 6}, {0, 4, 8}, {1, 4, 7},
                            {2, 4, 6}, {3, 4, 5}, {2, 5, 8}, {6, 7, 8}};
@@ -26,11 +26,11 @@ TEST_P(EachLine, EndsTheGameAndLocksTheBoard) {
 
     EXPECT_TRUE(game.game_over());
     EXPECT_EQ(game.winning_line(), line);
-    EXPECT_EQ(screen.label2, "您赢了!");
-    EXPECT_TRUE(screen.timer2_enabled);
-    EXPECT_TRUE(screen.command1_enabled);
+    EXPECT_EQ(screen.result, "您赢了!");
+    EXPECT_TRUE(screen.blinking);
+    EXPECT_TRUE(screen.new_game_enabled);
     for (int cell = 0; cell < 9; ++cell)
-        EXPECT_EQ(game.board().tag(cell), "1") << cell;
+        EXPECT_EQ(game.board().mark(cell), game::kLockedMark) << cell;
     EXPECT_EQ(screen.drawn[off_line[0]], Drawn::cross) << "locking changes the texts, not the drawings";
     EXPECT_EQ(screen.drawn[off_line[2]], Drawn::nothing);
 }
@@ -53,10 +53,10 @@ TEST_P(ResultText, SpeaksForThePerson) {
     const auto& c = GetParam();
     new_game(c.lot_no);
     for (const int cell : c.moves)
-        game.draw_ox(cell);
+        game.place_mark(cell);
     ASSERT_TRUE(game.game_over());
-    EXPECT_EQ(screen.label2, c.expected);
-    EXPECT_EQ(screen.label2_colour, game::BgrColour{0xFF00FF});
+    EXPECT_EQ(screen.result, c.expected);
+    EXPECT_EQ(screen.result_colour, game::BgrColour{0xFF00FF});
 }
 
 // Circles complete the top row on move 5, or crosses on move 6.
@@ -81,10 +81,10 @@ protected:
 
 TEST_F(TwoLines, TheLaterLineIsTheOneThatBlinks) {
     EXPECT_EQ(game.winning_line(), (Line{0, 3, 6}));
-    EXPECT_EQ(screen.label2, "您赢了!");
+    EXPECT_EQ(screen.result, "您赢了!");
     EXPECT_EQ(game.move_no(), 10);
 
-    game.timer2_timer();
+    game.blink_tick();
     EXPECT_FALSE(screen.visible[0]);
     EXPECT_FALSE(screen.visible[3]);
     EXPECT_FALSE(screen.visible[6]);
@@ -94,21 +94,21 @@ TEST_F(TwoLines, TheLaterLineIsTheOneThatBlinks) {
 
 TEST_F(TwoLines, BlinkTogglesOnlyVisibility) {
     const auto drawn = screen.drawn;
-    game.timer2_timer();
-    game.timer2_timer();
+    game.blink_tick();
+    game.blink_tick();
     EXPECT_EQ(screen.visible, (std::array<bool, 9>{true, true, true, true, true, true, true, true, true}));
     EXPECT_EQ(screen.drawn, drawn);
 }
 
 TEST_F(TwoLines, NewGameWhileHiddenShowsEveryCell) {
-    game.timer2_timer();
+    game.blink_tick();
     new_game(5);
-    EXPECT_FALSE(screen.timer2_enabled);
+    EXPECT_FALSE(screen.blinking);
     for (int cell = 0; cell < 9; ++cell) {
         EXPECT_TRUE(screen.visible[cell]) << cell;
         EXPECT_EQ(screen.drawn[cell], Drawn::nothing) << cell;
     }
-    EXPECT_EQ(screen.label2, "胜负");
+    EXPECT_EQ(screen.result, "胜负");
 }
 
 } // namespace

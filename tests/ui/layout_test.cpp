@@ -69,7 +69,7 @@ TEST_F(Window, LabelsUseABoldRegularScriptFace) {
 }
 
 TEST_F(Window, ResultColourFollowsTheRules) {
-    window.set_label2_fore_color(game::BgrColour{0xFF0000});
+    window.set_result_colour(game::BgrColour{0xFF0000});
     EXPECT_EQ(label("Label2")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
 }
 
@@ -83,7 +83,7 @@ TEST_F(Window, ButtonsCarryTheirToolTipsAndNames) {
 
 TEST_F(Window, DisabledStartButtonLooksTheSame) {
     const QImage enabled = button("Command1")->grab().toImage();
-    window.set_command1_enabled(false);
+    window.enable_new_game(false);
     EXPECT_FALSE(button("Command1")->isEnabled());
     EXPECT_EQ(button("Command1")->grab().toImage(), enabled);
 }
@@ -93,9 +93,9 @@ TEST_F(Window, TimersTickAsLaidOut) {
     EXPECT_TRUE(timer("Timer1")->isActive());
     EXPECT_EQ(timer("Timer2")->interval(), 250);
     EXPECT_FALSE(timer("Timer2")->isActive());
-    window.set_timer2_enabled(true);
+    window.start_blink();
     EXPECT_TRUE(timer("Timer2")->isActive());
-    window.set_timer2_enabled(false);
+    window.stop_blink();
     EXPECT_FALSE(timer("Timer2")->isActive());
 }
 

@@ -80,10 +80,10 @@ TEST_F(Marks, ErasedCellShowsOnlyItsBackground) {
 TEST_F(Marks, MarkSurvivesHidingAndShowing) {
     window.draw_circle(2);
     const QImage before = cell(2)->grab().toImage();
-    window.set_cell_visible(2, false);
-    EXPECT_FALSE(window.cell_visible(2));
-    window.set_cell_visible(2, true);
-    EXPECT_TRUE(window.cell_visible(2));
+    window.show_cell(2, false);
+    EXPECT_FALSE(cell(2)->isVisible());
+    window.show_cell(2, true);
+    EXPECT_TRUE(cell(2)->isVisible());
     EXPECT_EQ(cell(2)->grab().toImage(), before);
 }
 

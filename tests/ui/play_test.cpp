@@ -1,6 +1,6 @@
 #include "game/game.h"
 #include "support/test_random.h"
-#include "ui/rules_wiring.h"
+#include "app/rules_wiring.h"
 #include "window_fixture.h"
 
 #include <QTest>
@@ -13,14 +13,13 @@ class Play : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        ui::connect_rules(window, rules);
-        rules.set_start_values();
+        app::connect_rules(window, rules);
     }
 
     void new_game(int lot_no) {
         random.script({value_for_lot(lot_no)});
         QTest::mouseClick(button("Command1"), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return rules.form_tag() == "0"; }, 2000))
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !rules.lot_running(); }, 2000))
             << "the lot never ended";
     }
 
@@ -37,8 +36,8 @@ TEST_F(Play, ACellClickReachesTheRulesAndTheComputerAnswers) {
     new_game(6);
     EXPECT_FALSE(button("Command1")->isEnabled());
     click_cells({0});
-    EXPECT_EQ(rules.board().tag(0), "1");
-    EXPECT_EQ(rules.board().tag(4), "-1") << "the computer took the centre";
+    EXPECT_EQ(rules.board().mark(0), game::Mark::circle);
+    EXPECT_EQ(rules.board().mark(4), game::Mark::cross) << "the computer took the centre";
     EXPECT_EQ(cell(4)->accessibleName(), "中央，叉");
 }
 

@@ -1,15 +1,16 @@
 // Tovrel: start-up and the end of the program.
+#include "app/rules_wiring.h"
 #include "game/game.h"
 #include "game/seeded_random.h"
-#include "ui/desktop_hints.h"
-#include "ui/display_check.h"
+#include "shell/desktop_hints.h"
+#include "shell/display_check.h"
+#include "shell/quit_on_signal.h"
+#include "shell/single_copy_lock.h"
+#include "shell/surface_drag.h"
+#include "shell/window_shape.h"
 #include "ui/fonts.h"
 #include "ui/game_window.h"
 #include "ui/picture_box.h"
-#include "ui/quit_on_signal.h"
-#include "ui/rules_wiring.h"
-#include "ui/single_copy_lock.h"
-#include "ui/surface_drag.h"
 #include "ui/twips.h"
 
 #include <QApplication>
@@ -19,7 +20,7 @@
 namespace {
 
 std::unique_ptr<QApplication> make_application(int& argc, char* argv[]) {
-    const ui::DisplayCheck check;
+    const shell::DisplayCheck check;
     return std::make_unique<QApplication>(argc, argv);
 }
 
@@ -30,14 +31,14 @@ int main(int argc, char* argv[]) {
 
     // One copy at a time, decided before anything shows. Static, so that the
     // lock goes with the program however it exits.
-    static ui::SingleCopyLock lock;
+    static shell::SingleCopyLock lock;
     switch (lock.acquire()) {
-    case ui::SingleCopyLock::Outcome::acquired:
+    case shell::SingleCopyLock::Outcome::acquired:
         break;
-    case ui::SingleCopyLock::Outcome::already_running:
+    case shell::SingleCopyLock::Outcome::already_running:
         std::fputs("tovrel: Tovrel is already running\n", stderr);
         return 0;
-    case ui::SingleCopyLock::Outcome::no_private_directory:
+    case shell::SingleCopyLock::Outcome::no_private_directory:
         std::fputs("tovrel: no private runtime directory for the single-copy lock\n", stderr);
         return 1;
     }
@@ -47,16 +48,17 @@ int main(int argc, char* argv[]) {
     ui::install_cell_accessibility();
 
     ui::GameWindow window{ui::screen_twips_per_pixel()};
-    ui::make_borderless_and_unlisted(window);
-    window.cut_to_ovals();
-    ui::SurfaceDrag drag{window};
-    ui::close_on_termination_signals(window);
+    shell::make_borderless_and_unlisted(window);
+    shell::cut_window_to_oval(window);
+    for (QWidget* button : window.oval_buttons())
+        shell::cut_to_oval(*button);
+    shell::SurfaceDrag drag{window};
+    shell::close_on_termination_signals(window);
 
     game::SeededRandom random;
     random.randomize();
     game::Game rules{window, random};
-    ui::connect_rules(window, rules);
-    rules.set_start_values();
+    app::connect_rules(window, rules);
 
     window.show();
     return QApplication::exec();

@@ -6,7 +6,7 @@ class QWidget;
 
 // Requests to an X11 window manager that Qt has no call for. Each does
 // nothing and answers false on any other platform.
-namespace ui::x11 {
+namespace shell::x11 {
 
 // Keeps the window out of the taskbar and the pager. Call before the first
 // show: Qt keeps these states when it adds its own.
@@ -22,4 +22,4 @@ bool shape_to_oval_in_device_pixels(QWidget& window);
 // whole motion. False where no window manager offers the move.
 bool start_move(QWidget& window, QPoint pressed_at);
 
-} // namespace ui::x11
+} // namespace shell::x11

@@ -1,4 +1,4 @@
-#include "ui/quit_on_signal.h"
+#include "shell/quit_on_signal.h"
 
 #include <QSocketNotifier>
 #include <QWidget>
@@ -7,7 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace ui {
+namespace shell {
 
 namespace {
 
@@ -41,4 +41,4 @@ void close_on_termination_signals(QWidget& window) {
         ::sigaction(signal, &action, nullptr);
 }
 
-} // namespace ui
+} // namespace shell

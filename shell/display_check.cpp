@@ -1,4 +1,4 @@
-#include "ui/display_check.h"
+#include "shell/display_check.h"
 
 #include <QString>
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace ui {
+namespace shell {
 
 namespace {
 
@@ -50,4 +50,4 @@ DisplayCheck::~DisplayCheck() {
     g_held.clear();
 }
 
-} // namespace ui
+} // namespace shell

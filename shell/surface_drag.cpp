@@ -1,12 +1,12 @@
-#include "ui/surface_drag.h"
+#include "shell/surface_drag.h"
 
-#include "ui/x11_window_manager.h"
+#include "shell/x11_window_manager.h"
 
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
 
-namespace ui {
+namespace shell {
 
 SurfaceDrag::SurfaceDrag(QWidget& window) : m_window{window} {
     window.installEventFilter(this);
@@ -51,4 +51,4 @@ bool SurfaceDrag::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-} // namespace ui
+} // namespace shell

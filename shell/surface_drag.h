@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace ui {
+namespace shell {
 
 // Pressing on the window's own surface and moving the pointer moves the
 // window, through the window manager's own move where the platform has one.
@@ -28,4 +28,4 @@ private:
     QPoint m_grab_offset;
 };
 
-} // namespace ui
+} // namespace shell

@@ -1,14 +1,14 @@
-#include "ui/desktop_hints.h"
+#include "shell/desktop_hints.h"
 
-#include "ui/x11_window_manager.h"
+#include "shell/x11_window_manager.h"
 
 #include <QWidget>
 
-namespace ui {
+namespace shell {
 
 void make_borderless_and_unlisted(QWidget& window) {
     window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     x11::skip_taskbar_and_pager(window);
 }
 
-} // namespace ui
+} // namespace shell

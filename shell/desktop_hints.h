@@ -2,10 +2,10 @@
 
 class QWidget;
 
-namespace ui {
+namespace shell {
 
 // A window with no frame and no title bar that cannot be maximised and has no
 // entry in the taskbar or the pager. Call before the window is first shown.
 void make_borderless_and_unlisted(QWidget& window);
 
-} // namespace ui
+} // namespace shell

@@ -1,4 +1,4 @@
-#include "ui/x11_window_manager.h"
+#include "shell/x11_window_manager.h"
 
 #include <QGuiApplication>
 #include <QRegion>
@@ -14,7 +14,7 @@
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
-namespace ui::x11 {
+namespace shell::x11 {
 
 namespace {
 
@@ -114,4 +114,4 @@ bool start_move(QWidget& window, QPoint pressed_at) {
     return true;
 }
 
-} // namespace ui::x11
+} // namespace shell::x11

@@ -3,7 +3,7 @@
 #include <QLockFile>
 #include <memory>
 
-namespace ui {
+namespace shell {
 
 // One copy of the game per user: a lock file in the user's private runtime
 // directory. A lock left by a copy that died is taken over.
@@ -17,4 +17,4 @@ private:
     std::unique_ptr<QLockFile> m_lock;
 };
 
-} // namespace ui
+} // namespace shell

@@ -1,9 +1,9 @@
-#include "ui/single_copy_lock.h"
+#include "shell/single_copy_lock.h"
 
 #include <QDir>
 #include <QStandardPaths>
 
-namespace ui {
+namespace shell {
 
 // Qt's runtime location is $XDG_RUNTIME_DIR, or a directory of its own that it
 // creates mode 0700; it refuses one that another user owns. Never /tmp itself,
@@ -19,4 +19,4 @@ SingleCopyLock::Outcome SingleCopyLock::acquire() {
     return m_lock->tryLock(0) ? Outcome::acquired : Outcome::already_running;
 }
 
-} // namespace ui
+} // namespace shell

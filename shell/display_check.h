@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-namespace ui {
+namespace shell {
 
 // While it lives, a platform that cannot start (no display, or one that
 // refuses us) ends the program with one line on standard error and exit
@@ -19,4 +19,4 @@ private:
     QtMessageHandler m_previous;
 };
 
-} // namespace ui
+} // namespace shell
