@@ -53,8 +53,7 @@ void GameWindow::build_cells() {
     }
     // The oval sits in cell 0's inner area and mostly outside it: only a short
     // arc in the cell's lower-right corner shows, over any mark.
-    auto* outline =
-        new OvalOutline{to_qcolor(layout::kOutlineColour), layout::kOutlinePixels, m_cells[0]};
+    auto* outline = new OvalOutline{to_qcolor(layout::kOutlineColour), layout::kOutlinePixels, m_cells[0]};
     outline->setObjectName(text_of(layout::names::kOutline));
     outline->setGeometry(
         pixels(layout::kOutline).translated(layout::kCellBorderPixels, layout::kCellBorderPixels));
@@ -81,8 +80,8 @@ void GameWindow::build_labels() {
 }
 
 void GameWindow::build_buttons() {
-    const auto make_button = [this](std::string_view name, const layout::Box& box, std::string_view picture_text,
-                                    std::string_view tool_tip) {
+    const auto make_button = [this](std::string_view name, const layout::Box& box,
+                                    std::string_view picture_text, std::string_view tool_tip) {
         auto* button = new PictureButton{text_of(picture_text), to_qcolor(layout::kButtonFace), this};
         button->setObjectName(text_of(name));
         button->setGeometry(pixels(box));

@@ -21,8 +21,8 @@ game::Board board_from(const char* picture) {
     game::Board board;
     for (int cell = 0; cell < 9; ++cell)
         board.set_mark(cell, picture[cell] == 'o'   ? game::Mark::circle
-                              : picture[cell] == 'x' ? game::Mark::cross
-                                                     : game::Mark::empty);
+                             : picture[cell] == 'x' ? game::Mark::cross
+                                                    : game::Mark::empty);
     return board;
 }
 

@@ -4,10 +4,10 @@
 
 namespace {
 
+using game::Mark;
 using ::testing::AssertionFailure;
 using ::testing::AssertionResult;
 using ::testing::AssertionSuccess;
-using game::Mark;
 
 // The eight lines in the order they are tested, written out again here so the
 // checks do not lean on the table under test.

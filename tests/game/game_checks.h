@@ -38,8 +38,8 @@ private:
     bool m_draw_seen{false};
 
     ::testing::AssertionResult check_state() const;
-    ::testing::AssertionResult check_computer_move(const Marks& before, int move_no,
-                                                   std::size_t first_draw, int cell) const;
+    ::testing::AssertionResult check_computer_move(const Marks& before, int move_no, std::size_t first_draw,
+                                                   int cell) const;
     ::testing::AssertionResult check_end_of_game() const;
 };
 

@@ -1,6 +1,6 @@
+#include "app/rules_wiring.h"
 #include "game/game.h"
 #include "support/test_random.h"
-#include "app/rules_wiring.h"
 #include "window_fixture.h"
 
 #include <QTest>
@@ -19,8 +19,7 @@ protected:
     void new_game(int lot_no) {
         random.script({value_for_lot(lot_no)});
         QTest::mouseClick(button("Command1"), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !rules.lot_running(); }, 2000))
-            << "the lot never ended";
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !rules.lot_running(); }, 2000)) << "the lot never ended";
     }
 
     void click_cells(const std::vector<int>& cells) {
