@@ -15,7 +15,7 @@ configure: deps
 
 run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target tovrel
-	$(BUILD)/ui/tovrel
+	$(BUILD)/app/tovrel
 
 test: configure
 	cmake --build $(BUILD) -j $(JOBS)

@@ -1,10 +1,14 @@
-// The toolkit floor: a bare Qt window of the game's shape, with nothing in it,
-// to measure the game's start-up, memory and idling against. Two variants
-// show what the game's needs cost by themselves:
-//   --timer   an empty 20 ms timer, as the game's lot timer ticks all the time
-//   --label   one label in the game's Chinese regular-script face
+// The toolkit floor: a bare Qt window of the game's shape and place, with
+// nothing in it, to measure the game's start-up, memory and idling against.
+// Two variants show what the game's needs cost by themselves:
+//   --timer   an empty 20 ms timer, as the game's lot timer
+//   --label   the result label alone, in the game's face, size and place
+#include "ui/fonts.h"
+#include "ui/layout.h"
+#include "ui/text.h"
+#include "ui/twips.h"
+
 #include <QApplication>
-#include <QFont>
 #include <QLabel>
 #include <QRegion>
 #include <QTimer>
@@ -13,23 +17,26 @@
 
 int main(int argc, char* argv[]) {
     QApplication app{argc, argv};
+    const int twips_per_pixel = ui::screen_twips_per_pixel();
     QWidget window;
     window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    window.setFixedSize(299, 218);
-    window.move(185, 145);
+    const QRect place = ui::pixels_of(ui::layout::kWindow, twips_per_pixel);
+    window.setFixedSize(place.size());
+    window.move(place.topLeft());
     window.setMask(QRegion{window.rect(), QRegion::Ellipse});
     const bool with_timer = argc > 1 && std::strcmp(argv[1], "--timer") == 0;
     const bool with_label = argc > 1 && std::strcmp(argv[1], "--label") == 0;
     QTimer timer;
     if (with_timer) {
-        timer.setInterval(20);
+        timer.setInterval(ui::layout::kLotTickMs);
         QObject::connect(&timer, &QTimer::timeout, [] {});
         timer.start();
     }
     if (with_label) {
-        auto* label = new QLabel{QStringLiteral("胜负"), &window};
-        label->setFont(QFont{QStringLiteral("AR PL UKai CN"), 16, QFont::Bold});
-        label->setGeometry(104, 24, 97, 25);
+        ui::install_font_substitutes();
+        auto* label = new QLabel{ui::text_of(ui::layout::kResultCaption), &window};
+        label->setFont(ui::regular_script_font(ui::layout::kResultPointSize));
+        label->setGeometry(ui::pixels_of(ui::layout::kResultLabel, twips_per_pixel));
     }
     window.show();
     return QApplication::exec();

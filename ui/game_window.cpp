@@ -39,9 +39,7 @@ GameWindow::GameWindow(int twips_per_pixel) : m_twips_per_pixel{twips_per_pixel}
 }
 
 QRect GameWindow::pixels(const layout::Box& box) const {
-    return QRect{twips_to_pixels(box.left, m_twips_per_pixel), twips_to_pixels(box.top, m_twips_per_pixel),
-                 twips_to_pixels(box.width, m_twips_per_pixel),
-                 twips_to_pixels(box.height, m_twips_per_pixel)};
+    return pixels_of(box, m_twips_per_pixel);
 }
 
 void GameWindow::build_cells() {

@@ -16,6 +16,11 @@ int twips_to_pixels(int twips, int twips_per_pixel) {
     return whole;
 }
 
+QRect pixels_of(const layout::Box& box, int twips_per_pixel) {
+    return QRect{twips_to_pixels(box.left, twips_per_pixel), twips_to_pixels(box.top, twips_per_pixel),
+                 twips_to_pixels(box.width, twips_per_pixel), twips_to_pixels(box.height, twips_per_pixel)};
+}
+
 int screen_twips_per_pixel() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double dpi = screen != nullptr ? screen->logicalDotsPerInchX() : 96.0;

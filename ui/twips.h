@@ -1,5 +1,9 @@
 #pragma once
 
+#include "ui/layout.h"
+
+#include <QRect>
+
 namespace ui {
 
 // The layout is measured in twips, 1440 to the inch: 15 to a pixel at the
@@ -8,6 +12,9 @@ inline constexpr int kTwipsPerInch = 1440;
 
 // Whole pixels for a length in twips, a half going to the even neighbour.
 int twips_to_pixels(int twips, int twips_per_pixel);
+
+// A box of the layout in whole pixels, each side rounded so.
+QRect pixels_of(const layout::Box& box, int twips_per_pixel);
 
 // Twips to one of the toolkit's pixels on the primary screen: 15 at 96 dots
 // per inch. Higher densities keep 15 and draw with more device pixels.

@@ -1,4 +1,5 @@
-"""A real X server with a real window manager, and the real game on it.
+"""A real X server with a real window manager, and the real game on it: the
+one harness of the desktop tests, the benchmarks and the screenshot script.
 
 Xvfb finds itself a free display, openbox manages the windows, xdotool presses
 and moves the pointer, xwininfo, xprop and ImageMagick's import judge. Every
@@ -102,10 +103,11 @@ class Game:
 
 
 class Desktop:
-    """Xvfb and openbox for the length of a `with` block."""
+    """Xvfb, and openbox unless told otherwise, for the length of a `with` block."""
 
-    def __init__(self, binary, width=1024, height=768):
+    def __init__(self, binary, width=1024, height=768, window_manager=True):
         self.binary, self.width, self.height = binary, width, height
+        self.window_manager = window_manager
         self.processes, self.games = [], []
 
     def __enter__(self):
@@ -120,11 +122,12 @@ class Desktop:
         self.processes.append(xvfb)
         with os.fdopen(read_end) as display_number:
             self.display = ":" + display_number.readline().strip()
-        wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env(), stdout=subprocess.DEVNULL,
-                              stderr=subprocess.DEVNULL)
-        self.processes.append(wm)
-        wait_until(lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]).stdout,
-                   10, "openbox to manage the screen")
+        if self.window_manager:
+            wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env(), stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL)
+            self.processes.append(wm)
+            wait_until(lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]).stdout,
+                       10, "openbox to manage the screen")
         return self
 
     def __exit__(self, *exc):
@@ -210,6 +213,11 @@ class Desktop:
                              capture_output=True, timeout=30, check=True).stdout
         return Screenshot(self.width, self.height, raw)
 
+    def save_screenshot(self, path, left, top, width, height):
+        """A part of the screen as a PNG file."""
+        subprocess.run(["import", "-window", "root", "-crop", "%dx%d+%d+%d" % (width, height, left, top),
+                        "+repage", path], env=self.env(), capture_output=True, timeout=30, check=True)
+
 
 class WaylandDesktop:
     """weston's headless compositor for the length of a `with` block."""
@@ -251,3 +259,8 @@ class WaylandDesktop:
         converted = subprocess.run(["convert", os.path.join(folder, png), "-depth", "8", "rgb:-"],
                                    capture_output=True, timeout=30, check=True).stdout
         return Screenshot(self.width, self.height, converted)
+
+
+def game_binary():
+    """The game that the tests run, as CTest names it."""
+    return os.environ["TOVREL_BINARY"]

@@ -1,0 +1,40 @@
+"""What a screen reader finds of the window."""
+
+import subprocess
+import time
+import unittest
+
+from desktop import game_binary, Desktop, wait_until
+from geometry import CELL, NEW_GAME
+
+BINARY = game_binary()
+
+
+class Accessibility(unittest.TestCase):
+    def test_a_screen_reader_reads_labels_buttons_and_cells(self):
+        with Desktop(BINARY) as desktop, desktop.accessibility_bus() as env:
+            game = desktop.start(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **env).wait_for_window()
+
+            def tree():
+                listing = subprocess.run(["/usr/bin/python3", "accessibility_tree.py", "tovrel"],
+                                         env=desktop.env(**env), capture_output=True, text=True, timeout=30)
+                rows = [line.split("\t")[1:] for line in listing.stdout.splitlines()]
+                return rows if len(rows) > 10 else None
+
+            rows = wait_until(tree, 20, "the accessibility tree")
+            self.assertIn(["label", "先手", ""], rows)
+            self.assertIn(["label", "胜负", ""], rows)
+            self.assertIn(["push button", "开始", "开始游戏"], rows)
+            self.assertIn(["push button", "退出", "退出程序"], rows)
+            self.assertIn(["push button", "左上，空", ""], rows)
+            self.assertIn(["push button", "右下，空", ""], rows)
+
+            game.click(*NEW_GAME)
+            time.sleep(0.5)
+            game.click(*CELL[0])
+            names = [name for _, name, _ in wait_until(tree, 20, "the tree after a move")]
+            self.assertTrue("左上，圆圈" in names or "左上，叉" in names, names)
+
+
+if __name__ == "__main__":
+    unittest.main()

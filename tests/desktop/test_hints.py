@@ -1,0 +1,34 @@
+"""What the window manager is told: no frame, no taskbar entry, a fixed size and place."""
+
+import unittest
+
+from desktop import game_binary, Desktop
+from geometry import WINDOW
+
+BINARY = game_binary()
+
+
+class Hints(unittest.TestCase):
+    def test_no_frame_no_taskbar_entry_and_its_place(self):
+        with Desktop(BINARY) as desktop:
+            game = desktop.start().wait_for_window()
+            state = game.property("_NET_WM_STATE")
+            self.assertIn("_NET_WM_STATE_SKIP_TASKBAR", state)
+            self.assertIn("_NET_WM_STATE_SKIP_PAGER", state)
+            extents = game.property("_NET_FRAME_EXTENTS")
+            self.assertIn("= 0, 0, 0, 0", extents, "no frame around the window")
+            self.assertEqual(game.geometry(), WINDOW, "2775, 2175 twips from the top left")
+
+    def test_cannot_be_maximised(self):
+        with Desktop(BINARY) as desktop:
+            game = desktop.start().wait_for_window()
+            hints = game.property("WM_NORMAL_HINTS")
+            self.assertIn("program specified minimum size: 299 by 218", hints)
+            self.assertIn("program specified maximum size: 299 by 218", hints)
+            actions = game.property("_NET_WM_ALLOWED_ACTIONS")
+            self.assertIn("_NET_WM_ACTION_MOVE", actions)
+            self.assertNotIn("MAXIMIZE", actions)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,31 @@
+"""Without a display the game says why in one line and fails."""
+
+import subprocess
+import unittest
+
+from desktop import game_binary, Desktop
+
+BINARY = game_binary()
+
+
+class NoDisplay(unittest.TestCase):
+    def assert_one_clear_line(self, env):
+        result = subprocess.run([BINARY], env=env, capture_output=True, text=True, timeout=30)
+        self.assertEqual(result.returncode, 1, result.stderr)
+        lines = result.stderr.strip().splitlines()
+        self.assertEqual(len(lines), 1, result.stderr)
+        self.assertTrue(lines[0].startswith("tovrel: cannot open a window"), lines[0])
+
+    def test_no_display_at_all(self):
+        with Desktop(BINARY) as desktop:
+            env = desktop.env()
+            del env["DISPLAY"]
+            self.assert_one_clear_line(env)
+
+    def test_a_display_that_is_not_there(self):
+        with Desktop(BINARY) as desktop:
+            self.assert_one_clear_line(desktop.env(DISPLAY=":4321"))
+
+
+if __name__ == "__main__":
+    unittest.main()

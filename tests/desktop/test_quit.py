@@ -1,0 +1,60 @@
+"""The quit button ends the game cleanly at any moment."""
+
+import os
+import time
+import unittest
+
+from desktop import game_binary, Desktop
+from geometry import CELL, NEW_GAME, QUIT
+
+BINARY = game_binary()
+
+
+class Quit(unittest.TestCase):
+    def quit_and_expect_success(self, desktop, game):
+        game.click(*QUIT)
+        self.assertEqual(game.wait(), 0)
+        self.assertFalse(os.path.exists(desktop.lock_file()), "the lock is released")
+
+    def test_before_the_first_game(self):
+        with Desktop(BINARY) as desktop:
+            game = desktop.start().wait_for_window()
+            self.quit_and_expect_success(desktop, game)
+
+    def test_during_the_lot(self):
+        with Desktop(BINARY) as desktop:
+            game = desktop.start().wait_for_window()
+            start, leave = game.at(*NEW_GAME), game.at(*QUIT)
+            # Both clicks inside the lot's first hundred milliseconds.
+            desktop.xdotool("mousemove", *start, "click", 1, "mousemove", *leave, "click", 1)
+            self.assertEqual(game.wait(), 0)
+
+    def test_in_mid_game(self):
+        with Desktop(BINARY) as desktop:
+            game = desktop.start().wait_for_window()
+            game.click(*NEW_GAME)
+            time.sleep(0.5)
+            game.click(*CELL[0])
+            self.quit_and_expect_success(desktop, game)
+
+    def test_while_the_winning_line_blinks(self):
+        with Desktop(BINARY) as desktop:
+            game = desktop.start().wait_for_window()
+            game.click(*NEW_GAME)
+            time.sleep(0.5)
+            # Playing the cells in order loses to the computer, whoever starts.
+            for cell in CELL:
+                game.click(*cell)
+            left, top, _, _ = game.geometry()
+            board = [(left + x, top + y) for x, y in CELL]
+            pictures = []
+            for _ in range(4):
+                shot = desktop.screenshot()
+                pictures.append(tuple(shot.pixel(x, y) for x, y in board))
+                time.sleep(0.13)
+            self.assertGreater(len(set(pictures)), 1, "the winning line blinks")
+            self.quit_and_expect_success(desktop, game)
+
+
+if __name__ == "__main__":
+    unittest.main()

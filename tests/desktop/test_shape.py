@@ -1,0 +1,70 @@
+"""The window and its buttons cut to their ovals, at every scale."""
+
+import unittest
+
+from desktop import game_binary, Desktop
+from geometry import WINDOW_SIZE, BACKGROUND, NEW_GAME, NEW_GAME_CORNER, WINDOW_CORNER
+
+BINARY = game_binary()
+
+
+def greenish(rgb):
+    red, green, blue = rgb
+    return green > red + 30 and green > blue + 30
+
+
+class Shape(unittest.TestCase):
+    def test_window_is_cut_to_its_oval(self):
+        with Desktop(BINARY) as desktop:
+            game = desktop.start().wait_for_window()
+            shape = desktop.run(["xwininfo", "-shape", "-id", game.window]).stdout
+            self.assertIn("Window shape extents:", shape)
+            extents = shape.split("Window shape extents:")[1].split()[0]
+            width, height = (int(n) for n in extents.split("+")[0].split("x"))
+            self.assertLessEqual(abs(width - WINDOW_SIZE[0]), 1, extents)
+            self.assertLessEqual(abs(height - WINDOW_SIZE[1]), 1, extents)
+
+            left, top, _, _ = game.geometry()
+            shot = desktop.screenshot()
+            self.assertEqual(shot.pixel(left + WINDOW_CORNER[0], top + WINDOW_CORNER[1]), (0, 0, 0),
+                             "the corner outside the oval shows the desktop")
+            self.assertNotEqual(shot.pixel(left + BACKGROUND[0], top + BACKGROUND[1]), (0, 0, 0))
+
+    def test_buttons_are_oval(self):
+        with Desktop(BINARY) as desktop:
+            game = desktop.start().wait_for_window()
+            left, top, _, _ = game.geometry()
+            shot = desktop.screenshot()
+            self.assertFalse(greenish(shot.pixel(left + NEW_GAME_CORNER[0], top + NEW_GAME_CORNER[1])),
+                             "the button's corner shows the window beneath")
+            self.assertTrue(greenish(shot.pixel(left + NEW_GAME[0] - 20, top + NEW_GAME[1])),
+                            "the button's oval shows its green picture")
+
+    def test_keeps_its_oval_and_proportions_at_a_larger_scale(self):
+        with Desktop(BINARY) as desktop:
+            game = desktop.start(QT_SCALE_FACTOR="1.25").wait_for_window()
+            _, _, width, height = game.geometry()
+            self.assertLessEqual(abs(width - 374), 1)
+            self.assertLessEqual(abs(height - 273), 1)
+            self.assertIn("Window shape extents:", desktop.run(["xwininfo", "-shape", "-id", game.window]).stdout)
+            left, top, _, _ = game.geometry()
+            shot = desktop.screenshot()
+            self.assertEqual(shot.pixel(left + 3, top + 3), (0, 0, 0))
+            self.assertTrue(greenish(shot.pixel(left + round((NEW_GAME[0] - 20) * 1.25),
+                                                top + round(NEW_GAME[1] * 1.25))))
+
+
+    def test_at_twice_the_density_the_edge_steps_one_device_pixel(self):
+        with Desktop(BINARY) as desktop:
+            game = desktop.start(QT_SCALE_FACTOR="2").wait_for_window()
+            left, top, width, height = game.geometry()
+            self.assertEqual((width, height), (598, 436))
+            shot = desktop.screenshot()
+            first_rows = [next((y - top for y in range(top, top + height) if shot.pixel(x, y) != (0, 0, 0)), 0)
+                          for x in range(left + 10, left + width - 10)]
+            # An oval scaled up from the toolkit's pixels starts every column on an even row.
+            self.assertTrue(any(row % 2 == 1 for row in first_rows))
+
+
+if __name__ == "__main__":
+    unittest.main()
