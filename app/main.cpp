@@ -5,7 +5,9 @@
 #include "shell/desktop_hints.h"
 #include "shell/display_check.h"
 #include "shell/quit_on_signal.h"
+#include "shell/screen_fit.h"
 #include "shell/single_copy_lock.h"
+#include "shell/standard_streams.h"
 #include "shell/surface_drag.h"
 #include "shell/window_shape.h"
 #include "ui/fonts.h"
@@ -14,6 +16,7 @@
 #include "ui/twips.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <cstdio>
 #include <memory>
 
@@ -27,10 +30,11 @@ std::unique_ptr<QApplication> make_application(int& argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    shell::open_closed_standard_streams();
     QCoreApplication::setApplicationName(QStringLiteral("tovrel"));
 
     // One copy at a time, decided before anything shows. Static, so that the
-    // lock goes with the program however it exits.
+    // lock is held until the program has ended, however it ends.
     static shell::SingleCopyLock lock;
     switch (lock.acquire()) {
     case shell::SingleCopyLock::Outcome::acquired:
@@ -38,8 +42,8 @@ int main(int argc, char* argv[]) {
     case shell::SingleCopyLock::Outcome::already_running:
         std::fputs("tovrel: Tovrel is already running\n", stderr);
         return 0;
-    case shell::SingleCopyLock::Outcome::no_private_directory:
-        std::fputs("tovrel: no private runtime directory for the single-copy lock\n", stderr);
+    case shell::SingleCopyLock::Outcome::failed:
+        std::fprintf(stderr, "tovrel: %s\n", qPrintable(lock.error()));
         return 1;
     }
 
@@ -48,12 +52,18 @@ int main(int argc, char* argv[]) {
     ui::install_cell_accessibility();
 
     ui::GameWindow window{ui::screen_twips_per_pixel()};
+    if (const QString problem = shell::unusable_scale(window); !problem.isEmpty()) {
+        std::fprintf(stderr, "tovrel: %s\n", qPrintable(problem));
+        return 1;
+    }
+    window.move(shell::fit_on_screen(window.geometry(), window.screen()->availableGeometry()));
     shell::make_borderless_and_unlisted(window);
     shell::cut_window_to_oval(window);
     for (QWidget* button : window.oval_buttons())
         shell::cut_to_oval(*button);
     shell::SurfaceDrag drag{window};
     shell::close_on_termination_signals(window);
+    lock.hold_against_removal(window);
 
     game::SeededRandom random;
     random.randomize();

@@ -26,14 +26,14 @@ bool SurfaceDrag::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     case QEvent::MouseMove: {
-        if (m_state == State::idle)
+        if (m_state != State::pressed && m_state != State::moving_by_hand)
             return false;
         if (m_state == State::pressed) {
             // The first motion hands the move to the window manager; where it
             // will not take it, the window follows the pointer by hand.
             QWindow* handle = m_window.windowHandle();
             if (x11::start_move(m_window, m_pressed_at) || (handle != nullptr && handle->startSystemMove())) {
-                m_state = State::idle;
+                m_state = State::handed_to_window_manager;
                 return true;
             }
             m_state = State::moving_by_hand;
@@ -41,11 +41,17 @@ bool SurfaceDrag::eventFilter(QObject* watched, QEvent* event) {
         m_window.move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - m_grab_offset);
         return true;
     }
-    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonRelease: {
         if (m_state == State::idle)
             return false;
+        // A release that reaches us came before the window manager took the
+        // pointer: its move is called off, and the window goes where the
+        // pointer let go of it.
+        if (m_state == State::handed_to_window_manager && x11::cancel_move(m_window))
+            m_window.move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - m_grab_offset);
         m_state = State::idle;
         return true;
+    }
     default:
         return false;
     }

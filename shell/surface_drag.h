@@ -20,7 +20,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class State { idle, pressed, moving_by_hand };
+    enum class State { idle, pressed, handed_to_window_manager, moving_by_hand };
 
     QWidget& m_window;
     State m_state{State::idle};

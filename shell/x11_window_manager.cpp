@@ -86,7 +86,13 @@ bool shape_to_oval_in_device_pixels(QWidget& window) {
     return true;
 }
 
-bool start_move(QWidget& window, QPoint pressed_at) {
+namespace {
+
+// The window manager's move, as _NET_WM_MOVERESIZE asks for it.
+constexpr std::uint32_t kMove = 8;
+constexpr std::uint32_t kCancel = 11;
+
+bool send_move_resize(QWidget& window, QPoint anchor, std::uint32_t action) {
     xcb_connection_t* c = connection();
     if (c == nullptr)
         return false;
@@ -94,8 +100,6 @@ bool start_move(QWidget& window, QPoint pressed_at) {
     if (!supported(c, move_resize))
         return false;
 
-    const QPoint anchor = to_device_pixels(window, pressed_at);
-    constexpr std::uint32_t kMove = 8;
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
@@ -103,15 +107,26 @@ bool start_move(QWidget& window, QPoint pressed_at) {
     message.type = move_resize;
     message.data.data32[0] = static_cast<std::uint32_t>(anchor.x());
     message.data.data32[1] = static_cast<std::uint32_t>(anchor.y());
-    message.data.data32[2] = kMove;
+    message.data.data32[2] = action;
     message.data.data32[3] = XCB_BUTTON_INDEX_1;
     // The window manager grabs the pointer itself.
-    xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
+    if (action == kMove)
+        xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
     xcb_send_event(c, 0, root_of(c),
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(c);
     return true;
+}
+
+} // namespace
+
+bool start_move(QWidget& window, QPoint pressed_at) {
+    return send_move_resize(window, to_device_pixels(window, pressed_at), kMove);
+}
+
+bool cancel_move(QWidget& window) {
+    return send_move_resize(window, QPoint{}, kCancel);
 }
 
 } // namespace shell::x11

@@ -19,7 +19,13 @@ bool shape_to_oval_in_device_pixels(QWidget& window);
 
 // Hands a move of the window to the window manager, anchored at the point
 // where the pointer was pressed, so that the window follows the pointer's
-// whole motion. False where no window manager offers the move.
+// whole motion. False where no window manager
+// offers the move.
 bool start_move(QWidget& window, QPoint pressed_at);
+
+// Ends a move handed to the window manager that has not ended by itself: when
+// the button came up before the window manager took the pointer, it would
+// otherwise follow the hovering pointer until the next click.
+bool cancel_move(QWidget& window);
 
 } // namespace shell::x11

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -21,10 +22,16 @@ QRect pixels_of(const layout::Box& box, int twips_per_pixel) {
                  twips_to_pixels(box.width, twips_per_pixel), twips_to_pixels(box.height, twips_per_pixel)};
 }
 
+int twips_per_pixel_at(double dpi) {
+    constexpr double kUsualDpi = 96.0;
+    if (!(dpi > 0) || !std::isfinite(dpi))
+        dpi = kUsualDpi;
+    return std::max(1, static_cast<int>(std::lround(kTwipsPerInch / dpi)));
+}
+
 int screen_twips_per_pixel() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const double dpi = screen != nullptr ? screen->logicalDotsPerInchX() : 96.0;
-    return static_cast<int>(std::lround(kTwipsPerInch / dpi));
+    return twips_per_pixel_at(screen != nullptr ? screen->logicalDotsPerInchX() : 96.0);
 }
 
 } // namespace ui

@@ -8,6 +8,7 @@ own too. A missing tool fails the run, naming it.
 """
 
 import contextlib
+import fcntl
 import os
 import shutil
 import signal
@@ -71,6 +72,12 @@ class Game:
             values[key] = value.strip()
         return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
                 int(values["Width"]), int(values["Height"]))
+
+    def settled_place(self):
+        """The window's top left once two readings a moment apart agree, else None."""
+        first = self.geometry()[:2]
+        time.sleep(0.05)
+        return first if self.geometry()[:2] == first else None
 
     def property(self, name):
         """What xprop says of one property of the window."""
@@ -151,12 +158,18 @@ class Desktop:
     def run(self, command, **kwargs):
         return subprocess.run(command, env=self.env(), capture_output=True, text=True, timeout=30, **kwargs)
 
-    def start(self, **env):
-        process = subprocess.Popen([self.binary], env=self.env(**env), stdout=subprocess.DEVNULL,
+    def start(self, wrapper=(), **env):
+        """The game, started through `wrapper` (a command that ends by running its last argument)."""
+        process = subprocess.Popen(list(wrapper) + [self.binary], env=self.env(**env), stdout=subprocess.DEVNULL,
                                    stderr=subprocess.PIPE)
         game = Game(self, process)
         self.games.append(game)
         return game
+
+    def start_to_the_end(self, wrapper=(), **env):
+        """A start that is to end by itself, such as a second copy's: its status and standard error."""
+        return subprocess.run(list(wrapper) + [self.binary], env=self.env(**env), capture_output=True, text=True,
+                              timeout=30)
 
     @contextlib.contextmanager
     def accessibility_bus(self):
@@ -183,6 +196,20 @@ class Desktop:
 
     def lock_file(self):
         return os.path.join(self.runtime_dir, "tovrel.lock")
+
+    def lock_is_free(self):
+        """Whether a copy could take the single-copy lock now."""
+        try:
+            fd = os.open(self.lock_file(), os.O_RDONLY | os.O_NOFOLLOW)
+        except FileNotFoundError:
+            return True
+        try:
+            fcntl.flock(fd, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            return True
+        except BlockingIOError:
+            return False
+        finally:
+            os.close(fd)
 
     def windows_of(self, pid):
         found = self.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)]).stdout.split()

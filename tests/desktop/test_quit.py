@@ -1,6 +1,5 @@
 """The quit button ends the game cleanly at any moment."""
 
-import os
 import time
 import unittest
 
@@ -14,7 +13,7 @@ class Quit(unittest.TestCase):
     def quit_and_expect_success(self, desktop, game):
         game.click(*QUIT)
         self.assertEqual(game.wait(), 0)
-        self.assertFalse(os.path.exists(desktop.lock_file()), "the lock is released")
+        self.assertTrue(desktop.lock_is_free(), "the lock is released")
 
     def test_before_the_first_game(self):
         with Desktop(BINARY) as desktop:

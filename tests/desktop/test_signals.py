@@ -1,6 +1,5 @@
 """The desktop's ways of ending a program end the game as its quit button does."""
 
-import os
 import signal
 import unittest
 
@@ -15,7 +14,7 @@ class Signals(unittest.TestCase):
             game = desktop.start().wait_for_window()
             end(desktop, game)
             self.assertEqual(game.wait(), 0)
-            self.assertFalse(os.path.exists(desktop.lock_file()), "the lock is released")
+            self.assertTrue(desktop.lock_is_free(), "the lock is released")
 
     def test_sigterm(self):
         self.assert_ends_cleanly(lambda desktop, game: game.process.send_signal(signal.SIGTERM))

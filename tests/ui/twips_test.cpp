@@ -1,6 +1,7 @@
 #include "ui/twips.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -26,5 +27,26 @@ INSTANTIATE_TEST_SUITE_P(
                       Conversion{350, 12, 29}, Conversion{360, 12, 30}, Conversion{6, 12, 0},
                       Conversion{18, 12, 2}, Conversion{30, 12, 2}, Conversion{-150, 15, -10},
                       Conversion{-105, 12, -9}, Conversion{-150, 12, -12}, Conversion{0, 15, 0}));
+
+struct Density {
+    double dpi;
+    int twips_per_pixel;
+};
+
+class TwipsPerPixel : public ::testing::TestWithParam<Density> {};
+
+TEST_P(TwipsPerPixel, IsWholeAndNeverBelowOne) {
+    const auto [dpi, twips_per_pixel] = GetParam();
+    EXPECT_EQ(ui::twips_per_pixel_at(dpi), twips_per_pixel) << dpi << " dots per inch";
+}
+
+// Anything the desktop reports, sensible or not, gives a usable figure.
+INSTANTIATE_TEST_SUITE_P(Table, TwipsPerPixel,
+                         ::testing::Values(Density{96, 15}, Density{120, 12}, Density{144, 10},
+                                           Density{72, 20}, Density{192, 8}, Density{1440, 1},
+                                           Density{2880, 1}, Density{2881, 1}, Density{100000, 1},
+                                           Density{1e300, 1}, Density{0, 15}, Density{-96, 15},
+                                           Density{std::numeric_limits<double>::infinity(), 15},
+                                           Density{std::numeric_limits<double>::quiet_NaN(), 15}));
 
 } // namespace

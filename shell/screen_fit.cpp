@@ -1,0 +1,42 @@
+#include "shell/screen_fit.h"
+
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+namespace shell {
+
+namespace {
+
+int fit(int start, int length, int area_start, int area_length) {
+    if (length >= area_length)
+        return area_start;
+    return std::clamp(start, area_start, area_start + area_length - length);
+}
+
+// X11 counts a window's size in 16 bits.
+constexpr double kLargestDevicePixels = 32767;
+
+} // namespace
+
+QPoint fit_on_screen(const QRect& window, const QRect& available) {
+    if (available.isEmpty() || available.contains(window))
+        return window.topLeft();
+    return {fit(window.x(), window.width(), available.x(), available.width()),
+            fit(window.y(), window.height(), available.y(), available.height())};
+}
+
+QString unusable_scale(const QWidget& window) {
+    const double ratio = window.devicePixelRatioF();
+    const double width = window.width() * ratio;
+    const double height = window.height() * ratio;
+    if (std::isfinite(ratio) && ratio > 0 && width >= 1 && height >= 1 && width <= kLargestDevicePixels &&
+        height <= kLargestDevicePixels)
+        return {};
+    return QStringLiteral("cannot show a window of %1 by %2 pixels at a device pixel ratio of %3")
+        .arg(window.width())
+        .arg(window.height())
+        .arg(ratio);
+}
+
+} // namespace shell
