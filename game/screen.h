@@ -26,7 +26,10 @@ public:
     virtual void show_result(std::string_view text) = 0;
     virtual void set_result_colour(BgrColour colour) = 0;
     virtual void enable_new_game(bool enabled) = 0;
-    // The blink ticks every 250 ms while it runs.
+    // The lot ticks every 20 ms while it runs, the blink every 250 ms; between
+    // them nothing ticks.
+    virtual void start_lot() = 0;
+    virtual void stop_lot() = 0;
     virtual void start_blink() = 0;
     virtual void stop_blink() = 0;
 

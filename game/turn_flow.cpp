@@ -18,6 +18,7 @@ void Game::new_game_pressed() {
     m_lot_no = static_cast<int>(m_random.next() * 5) + 5;
     m_lot_ticks = 0;
     m_lot_running = true;
+    m_screen.start_lot();
     m_human_turn = !computer_moves_first();
 }
 
@@ -33,6 +34,7 @@ void Game::lot_tick() {
     if (computer_moves_first())
         computer_move();
     m_lot_running = false;
+    m_screen.stop_lot();
 }
 
 void Game::cell_clicked(int cell) {

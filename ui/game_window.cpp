@@ -99,7 +99,6 @@ void GameWindow::build_timers() {
     m_lot_timer->setObjectName(text_of(layout::names::kLotTimer));
     m_lot_timer->setInterval(layout::kLotTickMs);
     connect(m_lot_timer, &QTimer::timeout, this, &GameWindow::lot_tick);
-    m_lot_timer->start();
 
     m_blink_timer = new QTimer{this};
     m_blink_timer->setObjectName(text_of(layout::names::kBlinkTimer));

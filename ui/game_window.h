@@ -35,6 +35,8 @@ public:
     void show_result(std::string_view text) override;
     void set_result_colour(game::BgrColour colour) override;
     void enable_new_game(bool enabled) override;
+    void start_lot() override;
+    void stop_lot() override;
     void start_blink() override;
     void stop_blink() override;
 

@@ -58,6 +58,14 @@ void GameWindow::enable_new_game(bool enabled) {
     m_new_game_button->setEnabled(enabled);
 }
 
+void GameWindow::start_lot() {
+    m_lot_timer->start();
+}
+
+void GameWindow::stop_lot() {
+    m_lot_timer->stop();
+}
+
 void GameWindow::start_blink() {
     m_blink_timer->start();
 }

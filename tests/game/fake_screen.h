@@ -24,6 +24,8 @@ public:
     void show_result(std::string_view text) override { result = text; }
     void set_result_colour(game::BgrColour colour) override { result_colour = colour; }
     void enable_new_game(bool enabled) override { new_game_enabled = enabled; }
+    void start_lot() override { lot_ticking = true; }
+    void stop_lot() override { lot_ticking = false; }
     void start_blink() override { blinking = true; }
     void stop_blink() override { blinking = false; }
 
@@ -35,6 +37,7 @@ public:
     std::string result{"胜负"};
     game::BgrColour result_colour{0xFF00FF};
     bool new_game_enabled{true};
+    bool lot_ticking{false};
     bool blinking{false};
     std::vector<DrawCall> draws;
     // Marks drawn into a cell that already showed one.

@@ -264,7 +264,8 @@ AssertionResult Driver::check_state() const {
     if (move_no == 0) {
         const bool locked =
             std::all_of(marks.begin(), marks.end(), [](Mark mark) { return mark == Mark::circle; });
-        if (!locked || !screen.draws.empty() || !screen.new_game_enabled || game.human_turn())
+        if (!locked || !screen.draws.empty() || !screen.new_game_enabled || game.human_turn() ||
+            screen.lot_ticking)
             return AssertionFailure()
                    << "before the first game the board must be locked and only the button act";
         return AssertionSuccess();
@@ -298,6 +299,10 @@ AssertionResult Driver::check_state() const {
     }
     if (lot_running() != (game.lot_ticks() < game.lot_no()))
         return AssertionFailure() << "the lot flag disagrees with its ticks";
+    const bool lot_unfinished = game.lot_ticks() < game.lot_no();
+    if (screen.lot_ticking != lot_unfinished)
+        return AssertionFailure() << "the lot timer is " << (screen.lot_ticking ? "ticking" : "stopped")
+                                  << " while the lot " << (lot_unfinished ? "runs" : "is over");
     if (screen.result_colour != game::BgrColour{m_draw_seen ? 0xFF0000u : 0xFF00FFu})
         return AssertionFailure() << "the result label has the wrong colour";
     return AssertionSuccess();

@@ -53,6 +53,29 @@ INSTANTIATE_TEST_SUITE_P(Lengths, Lot,
 
 using TurnFlow = GameTest;
 
+TEST_F(TurnFlow, TheLotTimerTicksOnlyWhileTheLotRuns) {
+    EXPECT_FALSE(screen.lot_ticking) << "nothing ticks before the first game";
+    new_game(6);
+    EXPECT_TRUE(screen.lot_ticking);
+    for (int tick = 0; tick < 5; ++tick)
+        game.lot_tick();
+    EXPECT_TRUE(screen.lot_ticking) << "five ticks of six";
+    game.lot_tick();
+    EXPECT_FALSE(screen.lot_ticking) << "the lot's last tick stops it";
+
+    // A person who moves first may finish a game while the lot still runs; a
+    // new game then begins a fresh lot.
+    new_game(8);
+    game.lot_tick();
+    for (const int cell : {0, 2, 1, 4, 7, 3, 5, 6, 8})
+        game.cell_clicked(cell);
+    ASSERT_TRUE(screen.new_game_enabled);
+    EXPECT_TRUE(screen.lot_ticking);
+    new_game(5);
+    EXPECT_TRUE(screen.lot_ticking);
+    EXPECT_EQ(game.lot_ticks(), 0);
+}
+
 TEST_F(TurnFlow, ClicksDuringAnOddLotDoNothing) {
     new_game(7);
     game.lot_tick();

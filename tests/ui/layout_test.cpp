@@ -90,7 +90,11 @@ TEST_F(Window, DisabledStartButtonLooksTheSame) {
 
 TEST_F(Window, TimersTickAsLaidOut) {
     EXPECT_EQ(timer("Timer1")->interval(), 20);
+    EXPECT_FALSE(timer("Timer1")->isActive()) << "nothing ticks until the lot runs";
+    window.start_lot();
     EXPECT_TRUE(timer("Timer1")->isActive());
+    window.stop_lot();
+    EXPECT_FALSE(timer("Timer1")->isActive());
     EXPECT_EQ(timer("Timer2")->interval(), 250);
     EXPECT_FALSE(timer("Timer2")->isActive());
     window.start_blink();

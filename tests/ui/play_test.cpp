@@ -40,6 +40,15 @@ TEST_F(Play, ACellClickReachesTheRulesAndTheComputerAnswers) {
     EXPECT_EQ(cell(4)->accessibleName(), "中央，叉");
 }
 
+TEST_F(Play, TheLotTimerRunsWithTheLotAlone) {
+    EXPECT_FALSE(timer("Timer1")->isActive());
+    random.script({value_for_lot(7)});
+    QTest::mouseClick(button("Command1"), Qt::LeftButton);
+    EXPECT_TRUE(timer("Timer1")->isActive());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !rules.lot_running(); }, 2000));
+    EXPECT_FALSE(timer("Timer1")->isActive()) << "the lot's last tick stops its timer";
+}
+
 TEST_F(Play, TheLotRunsInTheLabel) {
     new_game(5);
     EXPECT_EQ(label("Label1")->text(), "计算机先!");
