@@ -1,8 +1,7 @@
 // The toolkit floor: a bare Qt window of the game's shape and place, with
 // nothing in it, to measure the game's start-up, memory and idling against.
-// Two variants show what the game's needs cost by themselves:
-//   --timer   an empty 20 ms timer, as the game's lot timer
-//   --label   the result label alone, in the game's face, size and place
+//   --label   adds the result label alone, in the game's face, size and place:
+//             what drawing Chinese text costs by itself
 #include "ui/fonts.h"
 #include "ui/layout.h"
 #include "ui/text.h"
@@ -11,7 +10,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QRegion>
-#include <QTimer>
 #include <QWidget>
 #include <cstring>
 
@@ -24,15 +22,7 @@ int main(int argc, char* argv[]) {
     window.setFixedSize(place.size());
     window.move(place.topLeft());
     window.setMask(QRegion{window.rect(), QRegion::Ellipse});
-    const bool with_timer = argc > 1 && std::strcmp(argv[1], "--timer") == 0;
-    const bool with_label = argc > 1 && std::strcmp(argv[1], "--label") == 0;
-    QTimer timer;
-    if (with_timer) {
-        timer.setInterval(ui::layout::kLotTickMs);
-        QObject::connect(&timer, &QTimer::timeout, [] {});
-        timer.start();
-    }
-    if (with_label) {
+    if (argc > 1 && std::strcmp(argv[1], "--label") == 0) {
         ui::install_font_substitutes();
         auto* label = new QLabel{ui::text_of(ui::layout::kResultCaption), &window};
         label->setFont(ui::regular_script_font(ui::layout::kResultPointSize));

@@ -64,16 +64,8 @@ void lot_tick(benchmark::State& state) {
         state, [](Fixture& f) { f.rules.new_game_pressed(); }, [](Fixture& f) { f.rules.lot_tick(); });
 }
 
-// A tick with no lot running: what the 20 ms timer costs between games.
-void idle_tick(benchmark::State& state) {
-    Fixture fixture;
-    for (auto _ : state)
-        fixture.rules.lot_tick();
-}
-
 BENCHMARK(click_answered_by_computer)->UseManualTime();
 BENCHMARK(lot_tick)->UseManualTime();
-BENCHMARK(idle_tick);
 
 } // namespace
 

@@ -2,9 +2,12 @@
 #include "game/game.h"
 #include "game/texts.h"
 
+#include <cassert>
+
 namespace game {
 
 void Game::new_game_pressed() {
+    assert((m_move_no == 0 || m_game_over || m_move_no == 10) && "a new game never interrupts one");
     for (int cell = 0; cell < kCellCount; ++cell) {
         m_board.set_mark(cell, Mark::empty);
         m_screen.erase_cell(cell);

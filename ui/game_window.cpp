@@ -19,7 +19,6 @@ namespace ui {
 GameWindow::GameWindow(int twips_per_pixel) : m_twips_per_pixel{twips_per_pixel} {
     setObjectName(text_of(layout::names::kWindow));
     setWindowTitle(text_of(layout::kTitle));
-    setWindowIcon(artwork::make_icon());
     setFixedSize(pixels(layout::kWindow).size());
     move(pixels(layout::kWindow).topLeft());
 
@@ -111,6 +110,12 @@ std::array<QWidget*, 2> GameWindow::oval_buttons() const {
 }
 
 void GameWindow::paintEvent(QPaintEvent*) {
+    // The icon shows nowhere on the window itself: it is painted once the
+    // first frame is up, for the desktop's task switchers.
+    if (!m_icon_set) {
+        m_icon_set = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(artwork::make_icon()); });
+    }
     QPainter painter{this};
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath oval;

@@ -64,6 +64,7 @@ private:
     PictureButton* m_quit_button{nullptr};
     QTimer* m_lot_timer{nullptr};
     QTimer* m_blink_timer{nullptr};
+    bool m_icon_set{false};
 };
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #include "window_fixture.h"
 
 #include <QFontInfo>
+#include <QTest>
 
 namespace {
 
@@ -40,7 +41,8 @@ using Window = WindowTest;
 TEST_F(Window, HasTheLayoutsSizeAndTitle) {
     EXPECT_EQ(window.size(), QSize(299, 218));
     EXPECT_EQ(window.windowTitle(), "Tovrel");
-    EXPECT_FALSE(window.windowIcon().isNull());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window.windowIcon().isNull(); }, 2000))
+        << "the icon comes just after the first frame";
     EXPECT_EQ(window.windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
 }
 
