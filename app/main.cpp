@@ -22,7 +22,7 @@
 
 namespace {
 
-std::unique_ptr<QApplication> make_application(int& argc, char* argv[]) {
+std::unique_ptr<QApplication> make_application(int& argc, char** argv) {
     const shell::DisplayCheck check;
     return std::make_unique<QApplication>(argc, argv);
 }

@@ -16,17 +16,21 @@ struct HeldMessage {
     QString text;
 };
 
-std::vector<HeldMessage> g_held;
+// Made on first use, so that no constructor of ours runs before main().
+std::vector<HeldMessage>& held_messages() {
+    static std::vector<HeldMessage> held;
+    return held;
+}
 
 // The platform's own complaint says best what went wrong ("could not connect
 // to display :1"); Qt's closing fatal message only suggests reinstalling.
 void hold_or_exit(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type != QtFatalMsg) {
-        g_held.push_back({type, context.category != nullptr ? context.category : "", message});
+        held_messages().push_back({type, context.category != nullptr ? context.category : "", message});
         return;
     }
     QString reason = QStringLiteral("no display to show it on");
-    for (const auto& held : g_held) {
+    for (const auto& held : held_messages()) {
         if (held.category.rfind("qt.qpa", 0) == 0) {
             reason = held.text;
             break;
@@ -43,11 +47,11 @@ DisplayCheck::DisplayCheck() : m_previous{qInstallMessageHandler(hold_or_exit)} 
 
 DisplayCheck::~DisplayCheck() {
     qInstallMessageHandler(m_previous);
-    for (const auto& held : g_held) {
+    for (const auto& held : held_messages()) {
         const QMessageLogContext context{nullptr, 0, nullptr, held.category.c_str()};
         m_previous(held.type, context, held.text);
     }
-    g_held.clear();
+    held_messages().clear();
 }
 
 } // namespace shell

@@ -2,6 +2,7 @@
 
 #include <QSocketNotifier>
 #include <QWidget>
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <sys/socket.h>
@@ -13,7 +14,7 @@ namespace {
 
 // A signal handler may do almost nothing: it writes a byte that the event
 // loop reads, never blocking and leaving errno as it found it.
-int g_signal_pipe[2] = {-1, -1};
+std::array<int, 2> g_signal_pipe{-1, -1};
 
 void on_signal(int) {
     const int saved_errno = errno;
@@ -25,7 +26,7 @@ void on_signal(int) {
 } // namespace
 
 void close_on_termination_signals(QWidget& window) {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_signal_pipe) != 0)
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_signal_pipe.data()) != 0)
         return;
     auto* notifier = new QSocketNotifier{g_signal_pipe[1], QSocketNotifier::Read, &window};
     QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {

@@ -14,8 +14,8 @@ namespace ui {
 // inner width.
 void GameWindow::draw_circle(int cell) {
     PictureBox& box = *m_cells[cell];
-    const float centre_x = static_cast<float>(box.scale_width() * 0.5);
-    const float centre_y = static_cast<float>(box.scale_height() * 0.5);
+    const auto centre_x = static_cast<float>(box.scale_width() * 0.5);
+    const auto centre_y = static_cast<float>(box.scale_height() * 0.5);
     const auto radius = static_cast<float>(box.scale_width() * 0.5 - layout::kMarkMargin);
     box.circle(centre_x, centre_y, radius, to_qcolor(layout::kCircleColour));
     box.set_mark_name(QStringLiteral("圆圈"));

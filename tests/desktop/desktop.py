@@ -25,7 +25,7 @@ def require(tools):
     missing = [tool for tool in tools if shutil.which(tool) is None]
     if missing:
         raise RuntimeError("missing tools for the desktop tests: " + ", ".join(missing)
-                           + " (scripts/install-deps installs them)")
+                           + " (scripts/install-deps test installs them)")
 
 
 def wait_until(condition, timeout, what):

@@ -1,0 +1,52 @@
+# Configures SOURCE_DIR afresh in BUILD_DIR as VARIANT says, with the tests off
+# and our warnings as errors, and builds the program. Fails on any warning, the
+# linker's too, and on configure's notes of packages it could not find.
+function(require_program variable name package)
+    find_program(${variable} ${name})
+    if(NOT ${variable})
+        message(FATAL_ERROR "missing: ${name} (Debian package ${package}; scripts/install-deps test installs it)")
+    endif()
+endfunction()
+
+function(debian_flag variable name)
+    execute_process(COMMAND ${DPKG_BUILDFLAGS} --get ${name} OUTPUT_VARIABLE value OUTPUT_STRIP_TRAILING_WHITESPACE
+                    COMMAND_ERROR_IS_FATAL ANY)
+    set(${variable} "${value}" PARENT_SCOPE)
+endfunction()
+
+if(VARIANT STREQUAL "release")
+    set(arguments -DCMAKE_BUILD_TYPE=Release)
+elseif(VARIANT STREQUAL "debug")
+    set(arguments -DCMAKE_BUILD_TYPE=Debug)
+elseif(VARIANT STREQUAL "debian_flags")
+    # As debhelper builds with CMake: build type None, and CPPFLAGS folded
+    # into the compiler's flags, since CMake reads no CPPFLAGS of its own.
+    require_program(DPKG_BUILDFLAGS dpkg-buildflags dpkg-dev)
+    debian_flag(cxxflags CXXFLAGS)
+    debian_flag(cppflags CPPFLAGS)
+    debian_flag(ldflags LDFLAGS)
+    set(arguments -DCMAKE_BUILD_TYPE=None "-DCMAKE_CXX_FLAGS=${cxxflags} ${cppflags}"
+                  "-DCMAKE_EXE_LINKER_FLAGS=${ldflags}")
+elseif(VARIANT STREQUAL "clang")
+    require_program(CLANGXX clang++-14 clang-14)
+    set(arguments -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=${CLANGXX})
+else()
+    message(FATAL_ERROR "no such build: ${VARIANT}")
+endif()
+
+# Runs one step, shows what it printed, and fails on a failure or a warning.
+function(run step)
+    execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE result)
+    message("${output}")
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "the ${VARIANT} build failed at ${step}")
+    endif()
+    if(output MATCHES "[Ww]arning|Could NOT find")
+        message(FATAL_ERROR "the ${VARIANT} build printed a warning or a missing package at ${step}; see above")
+    endif()
+endfunction()
+
+cmake_host_system_information(RESULT jobs QUERY NUMBER_OF_LOGICAL_CORES)
+file(REMOVE_RECURSE ${BUILD_DIR})
+run(configure ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${BUILD_DIR} -DBUILD_TESTING=OFF -DTOVREL_WERROR=ON ${arguments})
+run(build ${CMAKE_COMMAND} --build ${BUILD_DIR} --target tovrel --parallel ${jobs})
