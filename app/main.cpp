@@ -9,6 +9,7 @@
 #include "shell/single_copy_lock.h"
 #include "shell/standard_streams.h"
 #include "shell/surface_drag.h"
+#include "shell/window_activation.h"
 #include "shell/window_shape.h"
 #include "ui/fonts.h"
 #include "ui/game_window.h"
@@ -71,5 +72,6 @@ int main(int argc, char* argv[]) {
     app::connect_rules(window, rules);
 
     window.show();
+    shell::activate_on_start(window);
     return QApplication::exec();
 }
