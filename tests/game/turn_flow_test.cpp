@@ -76,6 +76,17 @@ TEST_F(TurnFlow, TheLotTimerTicksOnlyWhileTheLotRuns) {
     EXPECT_EQ(game.lot_ticks(), 0);
 }
 
+TEST_F(TurnFlow, TheWindowIsToldTheBoardIsOpenOnlyOnThePersonsTurn) {
+    EXPECT_FALSE(screen.board_open) << "locked at start-up";
+    new_game(7);
+    EXPECT_FALSE(screen.board_open) << "locked while the computer's lot runs";
+    while (game.lot_running())
+        game.lot_tick();
+    EXPECT_TRUE(screen.board_open) << "open once the computer has opened";
+    new_game(6);
+    EXPECT_TRUE(screen.board_open) << "open from the start of the person's lot";
+}
+
 TEST_F(TurnFlow, ClicksDuringAnOddLotDoNothing) {
     new_game(7);
     game.lot_tick();
@@ -157,6 +168,7 @@ TEST_P(Worked, PlaysOutAsTold) {
     const auto draws = screen.draws.size();
     click_all_cells();
     EXPECT_EQ(screen.draws.size(), draws) << "a finished game accepts no click";
+    EXPECT_FALSE(screen.board_open) << "and says so";
     EXPECT_EQ(random.drawn.size(), 1u) << "no draw but the lot's";
 }
 
