@@ -4,13 +4,6 @@
 
 namespace ui {
 
-namespace {
-
-// Longer than a few of the lot's 20 ms ticks, short enough to follow at once.
-constexpr int kLotSettlesMs = 150;
-
-} // namespace
-
 Announcer::Announcer(QWidget* parent) : QWidget{parent} {
     setObjectName(QStringLiteral("Announcer"));
     setFocusPolicy(Qt::NoFocus);
@@ -23,13 +16,19 @@ Announcer::Announcer(QWidget* parent) : QWidget{parent} {
 
 void Announcer::say(const QString& text) {
     m_pending << text;
-    if (!m_timer.isActive())
+    if (!m_lot_running && !m_timer.isActive())
         m_timer.start(0);
 }
 
 void Announcer::show_lot(const QString& text) {
     m_lot = text;
-    m_timer.start(kLotSettlesMs);
+    m_lot_running = true;
+    m_timer.stop();
+}
+
+void Announcer::lot_ended() {
+    m_lot_running = false;
+    m_timer.start(0);
 }
 
 void Announcer::announce() {

@@ -13,9 +13,9 @@ namespace ui {
 // each time it shows, name and all. It never shows on screen: only its
 // accessible "showing" event is sent.
 //
-// The lot's texts flicker every 20 ms; only the one that stays is said, and
-// whatever happens meanwhile is said after it. What happens within one event
-// is said as one sentence.
+// The lot's texts flicker every 20 ms; only the last, its outcome, is said,
+// when the lot ends, and whatever happened meanwhile is said after it. What
+// happens within one event is said as one sentence.
 class Announcer final : public QWidget {
     Q_OBJECT
 
@@ -23,13 +23,15 @@ public:
     explicit Announcer(QWidget* parent);
 
     void say(const QString& text);
-    // The lot's text of now, said once it has stayed for a moment.
+    // The lot's text of now; the last is said when the lot ends.
     void show_lot(const QString& text);
+    void lot_ended();
 
 private:
     void announce();
 
     QString m_lot;
+    bool m_lot_running{false};
     QStringList m_pending;
     QTimer m_timer;
 };

@@ -77,6 +77,7 @@ void GameWindow::start_lot() {
 
 void GameWindow::stop_lot() {
     m_lot_timer->stop();
+    m_announcer->lot_ended();
 }
 
 void GameWindow::start_blink() {
