@@ -78,13 +78,16 @@ TEST_F(TurnFlow, TheLotTimerTicksOnlyWhileTheLotRuns) {
 
 TEST_F(TurnFlow, TheWindowIsToldTheBoardIsOpenOnlyOnThePersonsTurn) {
     EXPECT_FALSE(screen.board_open) << "locked at start-up";
+    new_game(6);
+    EXPECT_TRUE(screen.board_open) << "open from the start of the person's lot";
+    for (const int cell : {1, 3, 0, 2})
+        game.cell_clicked(cell);
+    EXPECT_FALSE(screen.board_open) << "locked by the person's line";
     new_game(7);
     EXPECT_FALSE(screen.board_open) << "locked while the computer's lot runs";
     while (game.lot_running())
         game.lot_tick();
     EXPECT_TRUE(screen.board_open) << "open once the computer has opened";
-    new_game(6);
-    EXPECT_TRUE(screen.board_open) << "open from the start of the person's lot";
 }
 
 TEST_F(TurnFlow, ClicksDuringAnOddLotDoNothing) {
