@@ -62,6 +62,9 @@ TEST_F(TurnFlow, TheLotTimerTicksOnlyWhileTheLotRuns) {
     EXPECT_TRUE(screen.lot_ticking) << "five ticks of six";
     game.lot_tick();
     EXPECT_FALSE(screen.lot_ticking) << "the lot's last tick stops it";
+    // The person wins; only then may a new game start.
+    for (const int cell : {1, 3, 0, 2})
+        game.cell_clicked(cell);
 
     // A person who moves first may finish a game while the lot still runs; a
     // new game then begins a fresh lot.
