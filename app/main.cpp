@@ -9,10 +9,11 @@
 #include "shell/single_copy_lock.h"
 #include "shell/standard_streams.h"
 #include "shell/surface_drag.h"
+#include "shell/window_activation.h"
 #include "shell/window_shape.h"
+#include "ui/accessibility.h"
 #include "ui/fonts.h"
 #include "ui/game_window.h"
-#include "ui/picture_box.h"
 #include "ui/twips.h"
 
 #include <QApplication>
@@ -49,7 +50,7 @@ int main(int argc, char* argv[]) {
 
     const auto app = make_application(argc, argv);
     ui::install_font_substitutes();
-    ui::install_cell_accessibility();
+    ui::install_accessibility();
 
     ui::GameWindow window{ui::screen_twips_per_pixel()};
     if (const QString problem = shell::unusable_scale(window); !problem.isEmpty()) {
@@ -71,5 +72,6 @@ int main(int argc, char* argv[]) {
     app::connect_rules(window, rules);
 
     window.show();
+    shell::activate_on_start(window);
     return QApplication::exec();
 }

@@ -17,6 +17,7 @@ public:
     void show_result(std::string_view) override {}
     void set_result_colour(game::BgrColour) override {}
     void enable_new_game(bool) override {}
+    void set_board_open(bool) override {}
     void start_lot() override {}
     void stop_lot() override {}
     void start_blink() override {}

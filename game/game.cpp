@@ -8,6 +8,7 @@ namespace game {
 
 Game::Game(Screen& screen, RandomSource& random) : m_screen{screen}, m_random{random} {
     m_board.fill(kLockedMark);
+    m_screen.set_board_open(false);
 }
 
 // Every mark of a game goes through here, whoever plays it.

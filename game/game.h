@@ -41,6 +41,7 @@ private:
     void check_for_lines();
     void end_with_line(const Line& line);
     void computer_move();
+    void tell_board_open();
 
     Screen& m_screen;
     RandomSource& m_random;
@@ -57,6 +58,7 @@ private:
     bool m_game_over{false};
     Line m_winning_line{};
     bool m_line_shown{true};
+    bool m_board_open{false};
 };
 
 } // namespace game

@@ -26,6 +26,9 @@ public:
     virtual void show_result(std::string_view text) = 0;
     virtual void set_result_colour(BgrColour colour) = 0;
     virtual void enable_new_game(bool enabled) = 0;
+    // Whether a click on an empty cell would be played: told at start-up
+    // (locked) and whenever it changes.
+    virtual void set_board_open(bool open) = 0;
     // The lot ticks every 20 ms while it runs, the blink every 250 ms; between
     // them nothing ticks.
     virtual void start_lot() = 0;

@@ -23,6 +23,7 @@ void Game::new_game_pressed() {
     m_lot_running = true;
     m_screen.start_lot();
     m_human_turn = !computer_moves_first();
+    tell_board_open();
 }
 
 // The lot alternates its two texts, starting with the computer's, and its last
@@ -38,6 +39,7 @@ void Game::lot_tick() {
         computer_move();
     m_lot_running = false;
     m_screen.stop_lot();
+    tell_board_open();
 }
 
 void Game::cell_clicked(int cell) {
@@ -49,12 +51,23 @@ void Game::cell_clicked(int cell) {
     // ninth, and no cell is left for an answer.
     if (m_move_no <= 9 && !m_game_over)
         computer_move();
+    tell_board_open();
 }
 
 void Game::computer_move() {
     const Mark own_mark = computer_moves_first() ? Mark::circle : Mark::cross;
     place_mark(choose_computer_cell(m_board, m_move_no, own_mark, m_random));
     m_human_turn = true;
+}
+
+// The board is open while a click on an empty cell would be played: the
+// person's turn in a game with no line and an empty cell left.
+void Game::tell_board_open() {
+    const bool open = m_human_turn && !m_game_over && m_move_no >= 1 && m_move_no <= 9;
+    if (open == m_board_open)
+        return;
+    m_board_open = open;
+    m_screen.set_board_open(open);
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "ui/game_window.h"
 
+#include "ui/announcer.h"
 #include "ui/artwork.h"
 #include "ui/colour.h"
 #include "ui/fonts.h"
@@ -28,6 +29,7 @@ GameWindow::GameWindow(int twips_per_pixel) : m_twips_per_pixel{twips_per_pixel}
     build_cells();
     build_buttons();
     build_timers();
+    m_announcer = new Announcer{this};
 
     // The tab order: the cells by index, then the quit button, then start.
     for (int cell = 0; cell + 1 < 9; ++cell)
@@ -46,6 +48,7 @@ void GameWindow::build_cells() {
         auto* cell = new PictureBox{index, m_twips_per_pixel, to_qcolor(layout::kCellBackColor), this};
         cell->setGeometry(pixels(layout::cell_box(index)));
         connect(cell, &PictureBox::clicked, this, &GameWindow::cell_clicked);
+        connect(cell, &PictureBox::step_requested, this, &GameWindow::step_focus);
         m_cells[index] = cell;
     }
     // The oval sits in cell 0's inner area and mostly outside it: only a short
@@ -103,6 +106,14 @@ void GameWindow::build_timers() {
     m_blink_timer->setObjectName(text_of(layout::names::kBlinkTimer));
     m_blink_timer->setInterval(layout::kBlinkTickMs);
     connect(m_blink_timer, &QTimer::timeout, this, &GameWindow::blink_tick);
+}
+
+void GameWindow::step_focus(int cell, int columns, int rows) {
+    const int column = cell % 3 + columns;
+    const int row = cell / 3 + rows;
+    if (column < 0 || column > 2 || row < 0 || row > 2)
+        return;
+    m_cells[3 * row + column]->setFocus(Qt::TabFocusReason);
 }
 
 std::array<QWidget*, 2> GameWindow::oval_buttons() const {

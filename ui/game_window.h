@@ -11,6 +11,7 @@ class QTimer;
 
 namespace ui {
 
+class Announcer;
 class PictureBox;
 class PictureButton;
 
@@ -35,6 +36,7 @@ public:
     void show_result(std::string_view text) override;
     void set_result_colour(game::BgrColour colour) override;
     void enable_new_game(bool enabled) override;
+    void set_board_open(bool open) override;
     void start_lot() override;
     void stop_lot() override;
     void start_blink() override;
@@ -55,6 +57,8 @@ private:
     void build_labels();
     void build_buttons();
     void build_timers();
+    // An arrow key on a cell: the focus moves to its neighbour, and stays at the edges.
+    void step_focus(int cell, int columns, int rows);
 
     int m_twips_per_pixel;
     std::array<PictureBox*, 9> m_cells{};
@@ -65,6 +69,7 @@ private:
     QTimer* m_lot_timer{nullptr};
     QTimer* m_blink_timer{nullptr};
     bool m_icon_set{false};
+    Announcer* m_announcer{nullptr};
 };
 
 } // namespace ui

@@ -3,7 +3,8 @@
 #include "ui/layout.h"
 #include "ui/text.h"
 
-#include <QAccessibleWidget>
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <array>
@@ -74,12 +75,42 @@ QRectF PictureBox::inner_area() const {
     return QRectF{rect().adjusted(kBorder, kBorder, -kBorder, -kBorder)};
 }
 
+void PictureBox::set_shown(bool shown) {
+    if (shown == m_shown)
+        return;
+    m_shown = shown;
+    // Not opaque while hidden: the window paints its picture beneath.
+    setAttribute(Qt::WA_OpaquePaintEvent, shown);
+    setAttribute(Qt::WA_TransparentForMouseEvents, !shown);
+    // The oval outline in cell 0 hides and shows with it.
+    for (QWidget* child : findChildren<QWidget*>(QString{}, Qt::FindDirectChildrenOnly))
+        child->setVisible(shown);
+    update();
+}
+
+void PictureBox::set_open(bool open) {
+    if (open == m_open)
+        return;
+    m_open = open;
+    QAccessible::State changed;
+    changed.disabled = true;
+    QAccessibleStateChangeEvent event{this, changed};
+    QAccessible::updateAccessibility(&event);
+}
+
+void PictureBox::click() {
+    emit clicked(m_index);
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
+    if (!m_shown)
+        return;
     QPainter painter{this};
     painter.fillRect(rect(), m_back_color);
     paint_sunken_edge(painter, rect());
     const QRectF inner = inner_area();
 
+    painter.save();
     painter.setClipRect(inner);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(inner.topLeft());
@@ -95,10 +126,13 @@ void PictureBox::paintEvent(QPaintEvent*) {
         else
             painter.drawLine(stroke.geometry);
     }
+    painter.restore();
+    m_focus_mark.paint(painter, *this, inner_area().toRect().adjusted(2, 2, -2, -2));
 }
 
 // A click is a press and a release on the same cell, as with any button.
 void PictureBox::mousePressEvent(QMouseEvent* event) {
+    m_focus_mark.mouse_used();
     m_pressed = event->button() == Qt::LeftButton;
     event->accept();
 }
@@ -112,12 +146,45 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
         emit clicked(m_index);
 }
 
-void install_cell_accessibility() {
-    QAccessible::installFactory([](const QString& class_name, QObject* object) -> QAccessibleInterface* {
-        if (class_name != QLatin1String(PictureBox::staticMetaObject.className()) || !object->isWidgetType())
-            return nullptr;
-        return new QAccessibleWidget{static_cast<QWidget*>(object), QAccessible::Button};
-    });
+void PictureBox::keyPressEvent(QKeyEvent* event) {
+    const auto step = [this](int columns, int rows) { emit step_requested(m_index, columns, rows); };
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        click();
+        break;
+    case Qt::Key_Left:
+        step(-1, 0);
+        break;
+    case Qt::Key_Right:
+        step(1, 0);
+        break;
+    case Qt::Key_Up:
+        step(0, -1);
+        break;
+    case Qt::Key_Down:
+        step(0, 1);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    m_focus_mark.key_used();
+    update();
+    event->accept();
+}
+
+void PictureBox::focusInEvent(QFocusEvent* event) {
+    m_focus_mark.focus_in(event->reason());
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* event) {
+    m_focus_mark.focus_out();
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 } // namespace ui

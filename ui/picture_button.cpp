@@ -2,6 +2,7 @@
 
 #include "ui/artwork.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace ui {
@@ -22,6 +23,35 @@ void PictureButton::paintEvent(QPaintEvent*) {
     if (isDown())
         target.translate(1, 1);
     artwork::paint_button_picture(painter, target, m_picture_text);
+    // Around the two characters, inside the oval the button is cut to.
+    m_focus_mark.paint(painter, *this, rect().adjusted(9, 4, -9, -4));
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* event) {
+    m_focus_mark.key_used();
+    update();
+    // Space presses it as on any button; Enter too, at once.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        event->accept();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void PictureButton::mousePressEvent(QMouseEvent* event) {
+    m_focus_mark.mouse_used();
+    QAbstractButton::mousePressEvent(event);
+}
+
+void PictureButton::focusInEvent(QFocusEvent* event) {
+    m_focus_mark.focus_in(event->reason());
+    QAbstractButton::focusInEvent(event);
+}
+
+void PictureButton::focusOutEvent(QFocusEvent* event) {
+    m_focus_mark.focus_out();
+    QAbstractButton::focusOutEvent(event);
 }
 
 } // namespace ui

@@ -26,8 +26,9 @@ class Accessibility(unittest.TestCase):
             self.assertIn(["label", "胜负", ""], rows)
             self.assertIn(["push button", "开始", "开始游戏"], rows)
             self.assertIn(["push button", "退出", "退出程序"], rows)
-            self.assertIn(["push button", "左上，空", ""], rows)
-            self.assertIn(["push button", "右下，空", ""], rows)
+            # Locked before the first game, and saying so.
+            self.assertIn(["push button", "左上，空", "现在不能下"], rows)
+            self.assertIn(["push button", "右下，空", "现在不能下"], rows)
 
             game.click(*NEW_GAME)
             time.sleep(0.5)

@@ -24,6 +24,7 @@ public:
     void show_result(std::string_view text) override { result = text; }
     void set_result_colour(game::BgrColour colour) override { result_colour = colour; }
     void enable_new_game(bool enabled) override { new_game_enabled = enabled; }
+    void set_board_open(bool open) override { board_open = open; }
     void start_lot() override { lot_ticking = true; }
     void stop_lot() override { lot_ticking = false; }
     void start_blink() override { blinking = true; }
@@ -37,6 +38,8 @@ public:
     std::string result{"胜负"};
     game::BgrColour result_colour{0xFF00FF};
     bool new_game_enabled{true};
+    // Nothing told yet reads as open, so that a rule that never tells is caught.
+    bool board_open{true};
     bool lot_ticking{false};
     bool blinking{false};
     std::vector<DrawCall> draws;

@@ -157,11 +157,17 @@ AssertionResult Driver::click(int cell) {
     const int move_before = game.move_no();
     const bool turn_before = game.human_turn();
     const auto draws_before = screen.draws.size();
+    const bool open_before = screen.board_open;
     game.cell_clicked(cell);
     if (finished() && !game.game_over())
         m_draw_seen = true;
     const auto new_draws = screen.draws.size() - draws_before;
 
+    const bool played = new_draws != 0;
+    if (played != (open_before && marks_before[cell] == Mark::empty))
+        return AssertionFailure() << "a click on cell " << cell << " was " << (played ? "played" : "refused")
+                                  << " on a board the window was told is "
+                                  << (open_before ? "open" : "locked");
     if (marks_before[cell] != Mark::empty || !turn_before) {
         if (new_draws != 0 || marks_of(game.board()) != marks_before || game.move_no() != move_before ||
             game.human_turn() != turn_before)
@@ -268,6 +274,8 @@ AssertionResult Driver::check_state() const {
             screen.lot_ticking)
             return AssertionFailure()
                    << "before the first game the board must be locked and only the button act";
+        if (screen.board_open)
+            return AssertionFailure() << "before the first game the window is told the board is open";
         return AssertionSuccess();
     }
     const auto circles = std::count(screen.drawn.begin(), screen.drawn.end(), Drawn::circle);
@@ -297,6 +305,15 @@ AssertionResult Driver::check_state() const {
         if (!drawn_game && game.human_turn() == (lot_running() && game.lot_no() % 2 == 1))
             return AssertionFailure() << "human_turn is " << game.human_turn() << " while the game goes on";
     }
+    // Open exactly when it is the person's turn by the count of marks shown, no
+    // line stands and a cell is empty.
+    const auto marks_shown = circles + crosses;
+    const bool person_to_move = marks_shown % 2 == (person_moves_first() ? 0 : 1);
+    const bool expected_open = complete_lines(screen.drawn).empty() && marks_shown < 9 && person_to_move;
+    if (screen.board_open != expected_open)
+        return AssertionFailure() << "the window is told the board is "
+                                  << (screen.board_open ? "open" : "locked") << " with " << marks_shown
+                                  << " marks shown";
     if (lot_running() != (game.lot_ticks() < game.lot_no()))
         return AssertionFailure() << "the lot flag disagrees with its ticks";
     const bool lot_unfinished = game.lot_ticks() < game.lot_no();

@@ -62,6 +62,9 @@ TEST_F(TurnFlow, TheLotTimerTicksOnlyWhileTheLotRuns) {
     EXPECT_TRUE(screen.lot_ticking) << "five ticks of six";
     game.lot_tick();
     EXPECT_FALSE(screen.lot_ticking) << "the lot's last tick stops it";
+    // The person wins; only then may a new game start.
+    for (const int cell : {1, 3, 0, 2})
+        game.cell_clicked(cell);
 
     // A person who moves first may finish a game while the lot still runs; a
     // new game then begins a fresh lot.
@@ -74,6 +77,20 @@ TEST_F(TurnFlow, TheLotTimerTicksOnlyWhileTheLotRuns) {
     new_game(5);
     EXPECT_TRUE(screen.lot_ticking);
     EXPECT_EQ(game.lot_ticks(), 0);
+}
+
+TEST_F(TurnFlow, TheWindowIsToldTheBoardIsOpenOnlyOnThePersonsTurn) {
+    EXPECT_FALSE(screen.board_open) << "locked at start-up";
+    new_game(6);
+    EXPECT_TRUE(screen.board_open) << "open from the start of the person's lot";
+    for (const int cell : {1, 3, 0, 2})
+        game.cell_clicked(cell);
+    EXPECT_FALSE(screen.board_open) << "locked by the person's line";
+    new_game(7);
+    EXPECT_FALSE(screen.board_open) << "locked while the computer's lot runs";
+    while (game.lot_running())
+        game.lot_tick();
+    EXPECT_TRUE(screen.board_open) << "open once the computer has opened";
 }
 
 TEST_F(TurnFlow, ClicksDuringAnOddLotDoNothing) {
@@ -157,6 +174,7 @@ TEST_P(Worked, PlaysOutAsTold) {
     const auto draws = screen.draws.size();
     click_all_cells();
     EXPECT_EQ(screen.draws.size(), draws) << "a finished game accepts no click";
+    EXPECT_FALSE(screen.board_open) << "and says so";
     EXPECT_EQ(random.drawn.size(), 1u) << "no draw but the lot's";
 }
 

@@ -113,7 +113,7 @@ TEST_F(Window, StackingAndFocusFollowTheLayout) {
         order << child->objectName();
     EXPECT_EQ(order, (QStringList{"Label1", "Label2", "Picture1_0", "Picture1_1", "Picture1_2", "Picture1_3",
                                   "Picture1_4", "Picture1_5", "Picture1_6", "Picture1_7", "Picture1_8",
-                                  "Command2", "Command1"}));
+                                  "Command2", "Command1", "Announcer"}));
     EXPECT_EQ(window.focusWidget(), cell(0));
     QStringList tab_order;
     const QWidget* widget = cell(0);

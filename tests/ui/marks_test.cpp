@@ -81,10 +81,26 @@ TEST_F(Marks, MarkSurvivesHidingAndShowing) {
     window.draw_circle(2);
     const QImage before = cell(2)->grab().toImage();
     window.show_cell(2, false);
-    EXPECT_FALSE(cell(2)->isVisible());
+    EXPECT_FALSE(cell(2)->is_shown());
     window.show_cell(2, true);
-    EXPECT_TRUE(cell(2)->isVisible());
+    EXPECT_TRUE(cell(2)->is_shown());
     EXPECT_EQ(cell(2)->grab().toImage(), before);
+}
+
+// A hidden cell stays a widget, in the focus chain, yet the window shows just
+// what it would show with the cell gone: the background picture beneath.
+TEST_F(Marks, AHiddenCellShowsWhatAnAbsentCellWould) {
+    for (const int index : {0, 4}) {
+        window.draw_cross(index);
+        const QRect place = cell(index)->geometry();
+        cell(index)->setVisible(false);
+        const QImage absent = window.grab(place).toImage();
+        cell(index)->setVisible(true);
+        window.show_cell(index, false);
+        EXPECT_TRUE(cell(index)->isVisible());
+        EXPECT_EQ(window.grab(place).toImage(), absent) << index;
+        window.show_cell(index, true);
+    }
 }
 
 // The grey oval crosses only the lower-right corner of cell 0's inner area.

@@ -87,7 +87,7 @@ TEST_P(WholeGames, EndInTheirResult) {
     if (rules.game_over()) {
         EXPECT_TRUE(timer("Timer2")->isActive());
         const int blinking = rules.winning_line()[0];
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !cell(blinking)->isVisible(); }, 1000)) << "the line blinks";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !cell(blinking)->is_shown(); }, 1000)) << "the line blinks";
     }
 }
 

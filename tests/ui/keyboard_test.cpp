@@ -1,0 +1,107 @@
+#include "app/rules_wiring.h"
+#include "game/game.h"
+#include "support/test_random.h"
+#include "window_fixture.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// The keyboard's focus is only in the active window.
+class Keyboard : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+};
+
+struct Step {
+    int from;
+    Qt::Key key;
+    int to;
+};
+
+void PrintTo(const Step& s, std::ostream* os) {
+    *os << s.from << " key " << s.key << " to " << s.to;
+}
+
+class Arrows : public Keyboard, public ::testing::WithParamInterface<Step> {};
+
+// The arrows move between neighbours in the grid and stop at its edges.
+TEST_P(Arrows, MoveTheFocusInTheGrid) {
+    const auto& s = GetParam();
+    cell(s.from)->setFocus();
+    QTest::keyClick(cell(s.from), s.key);
+    EXPECT_EQ(window.focusWidget(), cell(s.to));
+}
+
+INSTANTIATE_TEST_SUITE_P(Grid, Arrows,
+                         ::testing::Values(Step{4, Qt::Key_Left, 3}, Step{4, Qt::Key_Right, 5},
+                                           Step{4, Qt::Key_Up, 1}, Step{4, Qt::Key_Down, 7},
+                                           Step{0, Qt::Key_Left, 0}, Step{0, Qt::Key_Up, 0},
+                                           Step{2, Qt::Key_Right, 2}, Step{6, Qt::Key_Down, 6},
+                                           Step{8, Qt::Key_Right, 8}, Step{8, Qt::Key_Down, 8},
+                                           Step{3, Qt::Key_Left, 3}, Step{5, Qt::Key_Right, 5}));
+
+// Space or Enter on a cell is a click on it.
+TEST_F(Keyboard, SpaceAndEnterOnACellClickIt) {
+    QSignalSpy clicks{&window, &ui::GameWindow::cell_clicked};
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(cell(7), key);
+    ASSERT_EQ(clicks.size(), 3);
+    for (const auto& click : clicks)
+        EXPECT_EQ(click.at(0).toInt(), 7);
+}
+
+TEST_F(Keyboard, SpaceAndEnterPressTheButtons) {
+    QSignalSpy presses{&window, &ui::GameWindow::new_game_pressed};
+    QTest::keyClick(button("Command1"), Qt::Key_Space);
+    QTest::keyClick(button("Command1"), Qt::Key_Return);
+    EXPECT_EQ(presses.size(), 2);
+}
+
+// A whole game by keys alone, wired to the rules: the person wins.
+TEST_F(Keyboard, PlaysAWholeGame) {
+    TestRandom random;
+    game::Game rules{window, random};
+    app::connect_rules(window, rules);
+    random.script({value_for_lot(6)});
+    QTest::keyClick(button("Command1"), Qt::Key_Space);
+    for (const int index : {1, 3, 0, 2}) {
+        cell(index)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(cell(index), Qt::Key_Space);
+    }
+    EXPECT_EQ(label("Label2")->text(), "您赢了!");
+}
+
+// The number of pixels of a cell that are pure black or pure white: the
+// focus mark's, on an empty cell.
+int mark_pixels(ui::PictureBox* box) {
+    const QImage image = box->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += c == QColor{Qt::black} || c == QColor{Qt::white};
+        }
+    }
+    return count;
+}
+
+TEST_F(Keyboard, TheFocusMarkShowsOnlyAfterTheKeyboardMovedTheFocus) {
+    const int plain = mark_pixels(cell(4));
+    cell(4)->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(mark_pixels(cell(4)), plain) << "focus by the mouse leaves the look alone";
+    cell(3)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(cell(3), Qt::Key_Right);
+    ASSERT_EQ(window.focusWidget(), cell(4));
+    EXPECT_GT(mark_pixels(cell(4)), plain + 100) << "a ring, black and white, by the keyboard";
+    EXPECT_EQ(mark_pixels(cell(3)), plain) << "only on the focused cell";
+    QTest::mouseClick(cell(4), Qt::LeftButton);
+    EXPECT_EQ(mark_pixels(cell(4)), plain) << "the mouse takes it away";
+}
+
+} // namespace
