@@ -134,6 +134,16 @@ void GameWindow::paintEvent(QPaintEvent*) {
     painter.setClipPath(oval);
     painter.fillRect(rect(), to_qcolor(layout::kWindowColour));
     artwork::paint_background_picture(painter, QRectF{pixels(layout::kBackground)});
+    // Where the desktop cuts a window by its alpha rather than by a shape,
+    // everything outside the oval is wiped out again, with a soft edge.
+    if (testAttribute(Qt::WA_TranslucentBackground)) {
+        QPainterPath outside;
+        outside.addRect(QRectF{rect()});
+        outside.addEllipse(QRectF{rect()});
+        painter.setClipping(false);
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+        painter.fillPath(outside, Qt::black);
+    }
 }
 
 } // namespace ui
