@@ -1,40 +1,96 @@
-"""The window on a Wayland compositor."""
+"""The window on a Wayland compositor: its oval and its buttons' ovals, judged
+by rings of points just outside and just inside each edge."""
 
+import math
 import subprocess
-import time
 import unittest
 
-from desktop import game_binary, WaylandDesktop
-from geometry import WINDOW_SIZE
+from desktop import game_binary, wait_until, WaylandDesktop
+from geometry import WINDOW_SIZE, NEW_GAME_BUTTON, QUIT_BUTTON
 
 BINARY = game_binary()
+RING_POINTS = 40
+# Far enough from the edge to leave its soft pixels out, near enough to catch a
+# shape that is off by a few pixels.
+MARGIN = 3
+# weston's panel, whose clock may turn between two screenshots.
+PANEL_ROWS = 32
+
+
+def ring(left, top, width, height, margin):
+    """Points on the ellipse inscribed in a rectangle, grown by `margin` pixels."""
+    cx, cy = left + width / 2, top + height / 2
+    a, b = width / 2 + margin, height / 2 + margin
+    return [(round(cx + a * math.cos(2 * math.pi * i / RING_POINTS)),
+             round(cy + b * math.sin(2 * math.pi * i / RING_POINTS))) for i in range(RING_POINTS)]
+
+
+def purple(rgb):
+    """The background picture's colours about the buttons."""
+    red, green, blue = rgb
+    return blue > green + 30
+
+
+def green(rgb):
+    red, green_, blue = rgb
+    return green_ > red and green_ > blue
+
+
+def painted(desktop, bare, game):
+    """A screenshot once the window shows and two shots agree, else None."""
+    if game.poll() is not None:
+        raise AssertionError("the game ended: " + game.stderr.read().decode())
+    first = desktop.screenshot()
+    below_panel = slice(3 * desktop.width * PANEL_ROWS, None)
+    if first.rgb[below_panel] == bare.rgb[below_panel]:
+        return None
+    return first if desktop.screenshot().rgb[below_panel] == first.rgb[below_panel] else None
 
 
 class Wayland(unittest.TestCase):
-    def test_corners_outside_the_oval_show_the_desktop(self):
+    @classmethod
+    def setUpClass(cls):
         with WaylandDesktop(BINARY) as desktop:
+            cls.bare = desktop.screenshot()
             game = subprocess.Popen([BINARY], env=desktop.env(), stdout=subprocess.DEVNULL,
                                     stderr=subprocess.PIPE)
             try:
-                bare = desktop.screenshot()
-                time.sleep(2.0)
-                self.assertIsNone(game.poll(), game.stderr.read().decode() if game.poll() is not None else "")
-                shot = desktop.screenshot()
+                cls.shot = wait_until(lambda: painted(desktop, cls.bare, game), 15, "the window's first frame")
             finally:
                 game.terminate()
                 game.wait(timeout=10)
                 game.stderr.close()
-            changed = [(x, y) for y in range(desktop.height) for x in range(desktop.width)
-                       if shot.pixel(x, y) != bare.pixel(x, y)]
-            self.assertTrue(changed, "the window shows")
-            left = min(x for x, _ in changed)
-            right = max(x for x, _ in changed)
-            top = min(y for _, y in changed)
-            bottom = max(y for _, y in changed)
-            self.assertLessEqual(abs(right - left + 1 - WINDOW_SIZE[0]), 2, (left, top, right, bottom))
-            self.assertLessEqual(abs(bottom - top + 1 - WINDOW_SIZE[1]), 2, (left, top, right, bottom))
-            for x, y in [(left + 3, top + 3), (right - 3, top + 3), (left + 3, bottom - 3), (right - 3, bottom - 3)]:
-                self.assertEqual(shot.pixel(x, y), bare.pixel(x, y), "corner (%d, %d)" % (x, y))
+            cls.size = desktop.width, desktop.height
+        changed = [(x, y) for y in range(PANEL_ROWS, cls.size[1]) for x in range(cls.size[0])
+                   if cls.shot.pixel(x, y) != cls.bare.pixel(x, y)]
+        if not changed:
+            raise AssertionError("the window does not show")
+        cls.left, cls.top = min(x for x, _ in changed), min(y for _, y in changed)
+        cls.right, cls.bottom = max(x for x, _ in changed), max(y for _, y in changed)
+
+    def shows_desktop(self, point):
+        return self.shot.pixel(*point) == self.bare.pixel(*point)
+
+    def test_the_window_is_its_size(self):
+        self.assertLessEqual(abs(self.right - self.left + 1 - WINDOW_SIZE[0]), 2)
+        self.assertLessEqual(abs(self.bottom - self.top + 1 - WINDOW_SIZE[1]), 2)
+
+    def test_outside_the_oval_the_desktop_inside_the_game(self):
+        window = (self.left, self.top) + WINDOW_SIZE
+        outside = [p for p in ring(*window, MARGIN) if not self.shows_desktop(p)]
+        inside = [p for p in ring(*window, -MARGIN) if self.shows_desktop(p)]
+        self.assertEqual(outside, [], "points outside the oval that show the game")
+        self.assertEqual(inside, [], "points inside the oval that show the desktop")
+
+    def test_a_buttons_oval_stands_over_the_windows_picture(self):
+        for name, (x, y, width, height) in (("start", NEW_GAME_BUTTON), ("quit", QUIT_BUTTON)):
+            with self.subTest(name):
+                button = (self.left + x, self.top + y, width, height)
+                outside = [p for p in ring(*button, 2) if not purple(self.shot.pixel(*p))]
+                self.assertEqual(outside, [], "points outside the button's oval that are not the window's picture")
+                # Inside, the button's green picture, but for where its characters' outline reaches.
+                inside = [p for p in ring(*button, -2) if green(self.shot.pixel(*p))]
+                self.assertGreaterEqual(len(inside), RING_POINTS * 3 // 4, "the button's green picture")
 
 
 if __name__ == "__main__":
