@@ -20,6 +20,9 @@ namespace ui {
 GameWindow::GameWindow(int twips_per_pixel) : m_twips_per_pixel{twips_per_pixel} {
     setObjectName(text_of(layout::names::kWindow));
     setWindowTitle(text_of(layout::kTitle));
+    // Resting the pointer on a button shows its tooltip even while another
+    // program has the focus: the window has no taskbar button to come back by.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setFixedSize(pixels(layout::kWindow).size());
     move(pixels(layout::kWindow).topLeft());
 

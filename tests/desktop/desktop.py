@@ -215,6 +215,11 @@ class Desktop:
         found = self.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)]).stdout.split()
         return found
 
+    def active_window(self):
+        """The window that _NET_ACTIVE_WINDOW names, as a number, or None."""
+        value = self.run(["xprop", "-root", "_NET_ACTIVE_WINDOW"]).stdout.rpartition("#")[2].strip()
+        return int(value.split(",")[0], 16) if value.startswith("0x") and int(value.split(",")[0], 16) else None
+
     def xdotool(self, *args):
         self.run(["xdotool"] + [str(arg) for arg in args])
 
