@@ -2,6 +2,9 @@
 #include "app/rules_wiring.h"
 #include "game/game.h"
 #include "game/seeded_random.h"
+#include "shell/bring_forward.h"
+#include "shell/come_forward_listener.h"
+#include "shell/come_forward_request.h"
 #include "shell/desktop_hints.h"
 #include "shell/display_check.h"
 #include "shell/quit_on_signal.h"
@@ -41,6 +44,7 @@ int main(int argc, char* argv[]) {
     case shell::SingleCopyLock::Outcome::acquired:
         break;
     case shell::SingleCopyLock::Outcome::already_running:
+        shell::ask_running_copy_to_come_forward(lock.directory());
         std::fputs("tovrel: Tovrel is already running\n", stderr);
         return 0;
     case shell::SingleCopyLock::Outcome::failed:
@@ -65,6 +69,11 @@ int main(int argc, char* argv[]) {
     shell::SurfaceDrag drag{window};
     shell::close_on_termination_signals(window);
     lock.hold_against_removal(window);
+    // A second start brings this window forward, since it has no taskbar
+    // button to be found by; without the channel the game plays on.
+    shell::ComeForwardListener listener{[&window] { shell::bring_forward(window); }};
+    if (const QString problem = listener.listen(lock.directory()); !problem.isEmpty())
+        std::fprintf(stderr, "tovrel: %s\n", qPrintable(problem));
 
     game::SeededRandom random;
     random.randomize();

@@ -86,6 +86,29 @@ bool shape_to_oval_in_device_pixels(QWidget& window) {
     return true;
 }
 
+bool request_activation(QWidget& window) {
+    xcb_connection_t* c = connection();
+    if (c == nullptr)
+        return false;
+    const xcb_atom_t active_window = atom(c, "_NET_ACTIVE_WINDOW");
+    if (!supported(c, active_window))
+        return false;
+
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window.winId());
+    message.type = active_window;
+    // The source indication: an application, not a pager acting for the user.
+    message.data.data32[0] = 1;
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(c, 0, root_of(c),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(c);
+    return true;
+}
+
 namespace {
 
 // The window manager's move, as _NET_WM_MOVERESIZE asks for it.

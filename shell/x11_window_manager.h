@@ -17,6 +17,11 @@ bool skip_taskbar_and_pager(QWidget& window);
 // at a time rather than one of the toolkit's pixels.
 bool shape_to_oval_in_device_pixels(QWidget& window);
 
+// Asks the window manager to raise the window and give it the focus
+// (_NET_ACTIVE_WINDOW), as a program asking for its own window. False where
+// no window manager takes the request.
+bool request_activation(QWidget& window);
+
 // Hands a move of the window to the window manager, anchored at the point
 // where the pointer was pressed, so that the window follows the pointer's
 // whole motion. False where no window manager

@@ -1,0 +1,17 @@
+#include "shell/bring_forward.h"
+
+#include "shell/x11_window_manager.h"
+
+#include <QWidget>
+
+namespace shell {
+
+void bring_forward(QWidget& window) {
+    window.raise();
+    // On X11 the window manager is asked directly. Elsewhere Qt asks: on
+    // Wayland by xdg-activation, where the compositor offers it.
+    if (!x11::request_activation(window))
+        window.activateWindow();
+}
+
+} // namespace shell
