@@ -25,6 +25,19 @@ bool from_this_user(const QLocalSocket& socket) {
            peer.uid == ::geteuid();
 }
 
+// Whatever it sent is thrown away first, so that it never counts as a request.
+void drop(QLocalSocket& socket) {
+    socket.readAll();
+    socket.abort();
+    socket.deleteLater();
+}
+
+void drop_unless_request_so_far(QLocalSocket& socket) {
+    const QByteArray so_far = socket.peek(socket.bytesAvailable());
+    if (!QByteArrayView{come_forward::kRequest}.startsWith(so_far))
+        drop(socket);
+}
+
 } // namespace
 
 ComeForwardListener::ComeForwardListener(std::function<void()> come_forward)
@@ -45,34 +58,23 @@ QString ComeForwardListener::listen(const QString& directory) {
 void ComeForwardListener::accept_connections() {
     while (QLocalSocket* socket = m_server.nextPendingConnection()) {
         if (m_open >= kMostOpen || !from_this_user(*socket)) {
-            socket->abort();
-            socket->deleteLater();
+            drop(*socket);
             continue;
         }
         ++m_open;
         connect(socket, &QObject::destroyed, this, [this] { --m_open; });
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        // Never more than the request is read.
-        socket->setReadBufferSize(static_cast<qint64>(come_forward::kRequest.size()));
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { read_request(*socket); });
-        QTimer::singleShot(kPatienceMs, socket, [socket] {
-            socket->abort();
+        // One byte more than the request is read, to tell it from anything longer.
+        socket->setReadBufferSize(static_cast<qint64>(come_forward::kRequest.size()) + 1);
+        connect(socket, &QLocalSocket::readyRead, this, [socket] { drop_unless_request_so_far(*socket); });
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
+            // The request is the whole of what a second start sends before it goes.
+            const bool asked = socket->readAll() == QByteArrayView{come_forward::kRequest};
             socket->deleteLater();
+            if (asked)
+                m_come_forward();
         });
+        QTimer::singleShot(kPatienceMs, socket, [socket] { drop(*socket); });
     }
-}
-
-void ComeForwardListener::read_request(QLocalSocket& socket) {
-    const auto request = come_forward::kRequest;
-    const auto size = static_cast<qint64>(request.size());
-    const QByteArray start = socket.peek(size);
-    if (start.size() < size && QByteArrayView{request}.startsWith(start))
-        return; // the rest is on its way
-    const bool asked = start == QByteArrayView{request} && socket.bytesAvailable() == size;
-    socket.abort();
-    socket.deleteLater();
-    if (asked)
-        m_come_forward();
 }
 
 } // namespace shell

@@ -5,8 +5,6 @@
 #include <QString>
 #include <functional>
 
-class QLocalSocket;
-
 namespace shell {
 
 // The running copy's side of the channel: listens beside the single-copy lock
@@ -25,7 +23,6 @@ public:
 
 private:
     void accept_connections();
-    void read_request(QLocalSocket& socket);
 
     std::function<void()> m_come_forward;
     QLocalServer m_server;

@@ -166,10 +166,10 @@ class Desktop:
         self.games.append(game)
         return game
 
-    def start_to_the_end(self, wrapper=(), **env):
+    def start_to_the_end(self, wrapper=(), timeout=30, **env):
         """A start that is to end by itself, such as a second copy's: its status and standard error."""
         return subprocess.run(list(wrapper) + [self.binary], env=self.env(**env), capture_output=True, text=True,
-                              timeout=30)
+                              timeout=timeout)
 
     @contextlib.contextmanager
     def accessibility_bus(self):
