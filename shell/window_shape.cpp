@@ -11,13 +11,21 @@
 namespace shell {
 
 void cut_to_oval(QWidget& widget) {
-    widget.setMask(QRegion{widget.rect(), QRegion::Ellipse});
+    const QRect rect = widget.rect();
+    if (widget.devicePixelRatioF() == 1.0) {
+        widget.setMask(QRegion{rect, QRegion::Ellipse});
+        return;
+    }
+    // A mask steps a whole toolkit pixel, several device pixels, at a time:
+    // there it lies a pixel outside the oval, which the button paints cut at
+    // full density.
+    widget.setMask(QRegion{rect.adjusted(-1, -1, 1, 1), QRegion::Ellipse} & rect);
 }
 
 namespace {
 
 void cut_top_level(QWidget& window) {
-    cut_to_oval(window);
+    window.setMask(QRegion{window.rect(), QRegion::Ellipse});
     // Qt scales a top-level mask up from its own pixels; on X11 the window
     // itself is cut again at full density.
     if (window.devicePixelRatioF() != 1.0)

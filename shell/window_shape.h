@@ -5,7 +5,9 @@ class QWidget;
 namespace shell {
 
 // Cuts a button to the ellipse inscribed in its rectangle: it shows, and
-// takes presses, only inside.
+// takes presses, only inside. Where a device pixel is smaller than the
+// toolkit's, the button paints its own oval at full density, and the cut
+// leaves room for that edge.
 void cut_to_oval(QWidget& widget);
 
 // Cuts the top-level window the same way, on every platform and pixel

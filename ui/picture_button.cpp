@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPainterPath>
 
 namespace ui {
 
@@ -15,6 +16,16 @@ PictureButton::PictureButton(const QString& picture_text, QColor face, QWidget* 
 
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter painter{this};
+    // Where a device pixel is smaller than the toolkit's, the oval is cut here
+    // at full density, with a soft edge; the button's mask then lies a little
+    // outside it. At one device pixel to one of the toolkit's the mask alone
+    // cuts it.
+    if (devicePixelRatioF() != 1.0) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath oval;
+        oval.addEllipse(QRectF{rect()});
+        painter.setClipPath(oval);
+    }
     painter.fillRect(rect(), m_face);
     // The picture is larger than the button and stands centred on it; pressed,
     // it sinks by a pixel.

@@ -3,7 +3,7 @@
 import unittest
 
 from desktop import game_binary, Desktop
-from geometry import WINDOW_SIZE, BACKGROUND, NEW_GAME, NEW_GAME_CORNER, WINDOW_CORNER
+from geometry import WINDOW_SIZE, BACKGROUND, NEW_GAME, NEW_GAME_BUTTON, NEW_GAME_CORNER, QUIT_BUTTON, WINDOW_CORNER
 
 BINARY = game_binary()
 
@@ -64,6 +64,21 @@ class Shape(unittest.TestCase):
                           for x in range(left + 10, left + width - 10)]
             # An oval scaled up from the toolkit's pixels starts every column on an even row.
             self.assertTrue(any(row % 2 == 1 for row in first_rows))
+
+    def test_at_twice_the_density_the_buttons_edge_steps_one_device_pixel(self):
+        with Desktop(BINARY) as desktop:
+            game = desktop.start(QT_SCALE_FACTOR="2").wait_for_window()
+            left, top, _, _ = game.geometry()
+            shot = desktop.screenshot()
+            for name, (x, y, width, height) in (("start", NEW_GAME_BUTTON), ("quit", QUIT_BUTTON)):
+                with self.subTest(name):
+                    x, y, width, height = 2 * x, 2 * y, 2 * width, 2 * height
+                    # From the top of the button's rectangle down to its green
+                    # picture, in each column of its middle half.
+                    first_rows = [next(row for row in range(height)
+                                       if greenish(shot.pixel(left + x + column, top + y + row)))
+                                  for column in range(width // 4, 3 * width // 4)]
+                    self.assertTrue(any(row % 2 == 1 for row in first_rows), first_rows)
 
 
 if __name__ == "__main__":
