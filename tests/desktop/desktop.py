@@ -16,7 +16,7 @@ import subprocess
 import tempfile
 import time
 
-X11_TOOLS = ["Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "import", "wmctrl"]
+X11_TOOLS = ["Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "import", "wmctrl", "xmessage"]
 ACCESSIBILITY_TOOLS = ["dbus-daemon", "/usr/libexec/at-spi-bus-launcher", "/usr/bin/python3"]
 WAYLAND_TOOLS = ["weston", "weston-screenshooter", "convert"]
 
