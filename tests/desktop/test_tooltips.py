@@ -1,6 +1,7 @@
 """A button's tooltip shows on hover while another program has the focus."""
 
 import subprocess
+import time
 import unittest
 
 from desktop import game_binary, wait_until, Desktop
@@ -26,8 +27,19 @@ class Tooltips(unittest.TestCase):
                     wait_until(lambda: desktop.active_window() not in (None, int(game.window)), 10,
                                "the other program to take the focus")
                     before = tovrel_windows(desktop)
-                    desktop.xdotool("mousemove", *game.at(*point))
-                    shown = wait_until(lambda: tovrel_windows(desktop) - before, 10, "a tooltip window")
+                    x, y = game.at(*point)
+                    desktop.xdotool("mousemove", x, y)
+
+                    def hover():
+                        # Qt counts the rest from a motion on the button, so a
+                        # pixel's move now and then, slower than the tooltip's delay.
+                        if time.monotonic() - hover.moved > 1.5:
+                            hover.step = -hover.step
+                            desktop.xdotool("mousemove", x + hover.step, y)
+                            hover.moved = time.monotonic()
+                        return tovrel_windows(desktop) - before
+                    hover.step, hover.moved = 1, time.monotonic() - 1.0
+                    shown = wait_until(hover, 10, "a tooltip window")
                     self.assertNotEqual(desktop.active_window(), int(game.window), "the game stays inactive")
                     self.assertEqual(len(shown), 1, shown)
                 finally:
