@@ -86,6 +86,37 @@ bool shape_to_oval_in_device_pixels(QWidget& window) {
     return true;
 }
 
+namespace {
+
+// The X server's time of now: the time stamp of a property change made for
+// the purpose, on a window and a connection of our own, so that Qt's own
+// event queue is left alone.
+xcb_timestamp_t server_time() {
+    xcb_connection_t* own = xcb_connect(qgetenv("DISPLAY").constData(), nullptr);
+    xcb_timestamp_t time = XCB_CURRENT_TIME;
+    if (xcb_connection_has_error(own) == 0) {
+        const xcb_window_t probe = xcb_generate_id(own);
+        const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(own, XCB_COPY_FROM_PARENT, probe, root_of(own), -1, -1, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+        xcb_change_property(own, XCB_PROP_MODE_APPEND, probe, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0,
+                            nullptr);
+        xcb_flush(own);
+        while (xcb_generic_event_t* event = xcb_wait_for_event(own)) {
+            const bool found = (event->response_type & 0x7F) == XCB_PROPERTY_NOTIFY;
+            if (found)
+                time = reinterpret_cast<xcb_property_notify_event_t*>(event)->time;
+            std::free(event);
+            if (found)
+                break;
+        }
+    }
+    xcb_disconnect(own);
+    return time;
+}
+
+} // namespace
+
 bool request_activation(QWidget& window) {
     xcb_connection_t* c = connection();
     if (c == nullptr)
@@ -94,14 +125,21 @@ bool request_activation(QWidget& window) {
     if (!supported(c, active_window))
         return false;
 
+    // A window manager that guards against stolen focus weighs the request by
+    // the time of the person's last action on the window: now, since they
+    // have just started the game, or started it again.
+    const auto wid = static_cast<xcb_window_t>(window.winId());
+    const xcb_timestamp_t now = server_time();
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, wid, atom(c, "_NET_WM_USER_TIME"), XCB_ATOM_CARDINAL, 32, 1,
+                        &now);
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
-    message.window = static_cast<xcb_window_t>(window.winId());
+    message.window = wid;
     message.type = active_window;
     // The source indication: an application, not a pager acting for the user.
     message.data.data32[0] = 1;
-    message.data.data32[1] = XCB_CURRENT_TIME;
+    message.data.data32[1] = now;
     xcb_send_event(c, 0, root_of(c),
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
