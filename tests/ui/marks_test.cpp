@@ -1,3 +1,4 @@
+#include "ink.h"
 #include "window_fixture.h"
 
 #include <QImage>
@@ -36,11 +37,6 @@ public:
 private:
     QImage m_image;
 };
-
-bool near(QColor actual, QColor expected) {
-    return std::abs(actual.red() - expected.red()) < 40 && std::abs(actual.green() - expected.green()) < 40 &&
-           std::abs(actual.blue() - expected.blue()) < 40;
-}
 
 using Marks = WindowTest;
 
@@ -118,6 +114,75 @@ TEST_F(Marks, ArcStandsOverMarksAndStaysAfterErasing) {
     EXPECT_GE(RenderedCell{*cell(0)}.marked_in_lower_right(6, 39), arc_alone);
     window.erase_cell(0);
     EXPECT_EQ(RenderedCell{*cell(0)}.marked_in_lower_right(6, 39), arc_alone);
+}
+
+// The marks measured as a player sees them: where their ink lies in cell 4's
+// inner area, 39 pixels square inside its two-pixel edge.
+constexpr QRect kInnerArea{2, 2, 39, 39};
+
+struct Mark {
+    const char* name;
+    void (ui::GameWindow::*draw)(int);
+};
+
+void PrintTo(const Mark& mark, std::ostream* os) {
+    *os << mark.name;
+}
+
+class MarkExtents : public WindowTest, public ::testing::WithParamInterface<Mark> {
+protected:
+    Picture drawn() {
+        (window.*GetParam().draw)(4);
+        return Picture{cell(4)->grab().toImage()};
+    }
+};
+
+// The 10-pixel pen reaches 5 pixels past the geometry: past the circle's rim,
+// 12.83 pixels from the centre at 19.5, and past the cross's ends at 6.67 and
+// 32.33. Either way the ink spans 1.67 to 37.33 on both axes, symmetric about
+// the centre, and leaves a purple margin on every side of the inner area.
+TEST_P(MarkExtents, InkIsCentredWithAMarginOnEverySide) {
+    const Picture shown = drawn();
+    const QRect box = shown.ink_box(kInnerArea, [](QColor colour) { return colour != kPurple; });
+    ASSERT_FALSE(box.isEmpty());
+    const double ratio = shown.ratio();
+    const double left = box.left() / ratio;
+    const double top = box.top() / ratio;
+    const double right = (box.right() + 1) / ratio;
+    const double bottom = (box.bottom() + 1) / ratio;
+    EXPECT_NEAR(left, 1.67, 0.75);
+    EXPECT_NEAR(top, 1.67, 0.75);
+    EXPECT_NEAR(right, 37.33, 0.75);
+    EXPECT_NEAR(bottom, 37.33, 0.75);
+    EXPECT_NEAR(left + right, 39.0, 0.5) << "centred across";
+    EXPECT_NEAR(top + bottom, 39.0, 0.5) << "centred down";
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, MarkExtents,
+                         ::testing::Values(Mark{"Circle", &ui::GameWindow::draw_circle},
+                                           Mark{"Cross", &ui::GameWindow::draw_cross}),
+                         [](const auto& info) { return std::string{info.param.name}; });
+
+// From the centre outwards along each axis: purple up to 7.83 pixels, then
+// ten pixels of white ring, then purple again.
+TEST_F(Marks, RingIsTenPixelsThickAllRound) {
+    window.draw_circle(4);
+    const Picture shown{cell(4)->grab().toImage()};
+    const auto whiter_than_purple = [](QColor colour) { return colour.green() > 127; };
+    const double centre = 2 + 19.5;
+    for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        int hole = 0;
+        int ring = 0;
+        for (double step = 0; step < 19.5; step += 1 / shown.ratio()) {
+            const QColor colour = shown.at_logical(centre + dx * step, centre + dy * step);
+            if (whiter_than_purple(colour))
+                ++ring;
+            else if (ring == 0)
+                ++hole;
+        }
+        EXPECT_NEAR(hole / shown.ratio(), 7.83, 0.75) << dx << ", " << dy;
+        EXPECT_NEAR(ring / shown.ratio(), 10.0, 0.75) << dx << ", " << dy;
+    }
 }
 
 } // namespace
