@@ -3,6 +3,7 @@
 #include "ui/announcer.h"
 #include "ui/artwork.h"
 #include "ui/colour.h"
+#include "ui/column_label.h"
 #include "ui/fonts.h"
 #include "ui/oval_outline.h"
 #include "ui/picture_box.h"
@@ -63,23 +64,23 @@ void GameWindow::build_cells() {
 }
 
 void GameWindow::build_labels() {
-    const auto make_label = [this](std::string_view name, const layout::Box& box, std::string_view caption,
-                                   game::BgrColour colour, double point_size) {
-        auto* label = new QLabel{text_of(caption), this};
+    const auto place_label = [this](QLabel* label, std::string_view name, const layout::Box& box,
+                                    game::BgrColour colour, double point_size) {
         label->setObjectName(text_of(name));
         label->setGeometry(pixels(box));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        label->setWordWrap(true);
         label->setFont(regular_script_font(point_size));
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         set_fore_color(*label, colour);
         return label;
     };
     // One character wide, so the lot's texts stand one character to a line.
-    m_lot_label = make_label(layout::names::kLotLabel, layout::kLotLabel, layout::kLotCaption,
-                             layout::kLotColour, layout::kLotPointSize);
-    m_result_label = make_label(layout::names::kResultLabel, layout::kResultLabel, layout::kResultCaption,
-                                layout::kResultColour, layout::kResultPointSize);
+    m_lot_label = place_label(new ColumnLabel{text_of(layout::kLotCaption), this}, layout::names::kLotLabel,
+                              layout::kLotLabel, layout::kLotColour, layout::kLotPointSize);
+    m_result_label =
+        place_label(new QLabel{text_of(layout::kResultCaption), this}, layout::names::kResultLabel,
+                    layout::kResultLabel, layout::kResultColour, layout::kResultPointSize);
+    m_result_label->setWordWrap(true);
 }
 
 void GameWindow::build_buttons() {
