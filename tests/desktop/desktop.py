@@ -16,8 +16,10 @@ import subprocess
 import tempfile
 import time
 
+from geometry import BACKGROUND, CELL
+
 X11_TOOLS = ["Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "import", "wmctrl", "xmessage"]
-ACCESSIBILITY_TOOLS = ["dbus-daemon", "/usr/libexec/at-spi-bus-launcher", "/usr/bin/python3"]
+ACCESSIBILITY_TOOLS = ["dbus-daemon", "dbus-send", "/usr/libexec/at-spi-bus-launcher", "/usr/bin/python3"]
 WAYLAND_TOOLS = ["weston", "weston-screenshooter", "convert"]
 
 
@@ -47,21 +49,44 @@ class Screenshot:
         return tuple(self.rgb[offset:offset + 3])
 
 
+PURPLE = (192, 0, 192)
+
+
 class Game:
     """One running copy of the game and its window."""
 
-    def __init__(self, desktop, process):
-        self.desktop, self.process = desktop, process
+    def __init__(self, desktop, process, scale):
+        self.desktop, self.process, self.scale = desktop, process, scale
         self.window = None
 
     def wait_for_window(self, timeout=15):
+        """Waits until the window is mapped and its first frame is on the screen."""
         def find():
             if self.process.poll() is not None:
                 raise AssertionError("the game ended with status %s before its window showed: %s"
                                      % (self.process.returncode, self.stderr()))
             return self.desktop.windows_of(self.process.pid)
         self.window = wait_until(find, timeout, "the game's window")[0]
+        wait_until(lambda: self.shows(CELL[4], PURPLE), timeout, "the game's first frame")
         return self
+
+    def shows(self, point, colour):
+        """Whether the screen shows `colour` at a point of the window given in its own pixels."""
+        left, top, _, _ = self.geometry()
+        x, y = point
+        return self.desktop.screenshot().pixel(left + int(x * self.scale), top + int(y * self.scale)) == colour
+
+    def has_mark(self, cell):
+        """Whether a cell shows a mark: a point on both the circle's ring and the cross's stroke."""
+        x, y = CELL[cell]
+        return not self.shows((x + 9, y + 9), PURPLE)
+
+    def play(self, cell, timeout=10):
+        """Clicks a cell until its mark shows: clicks during the lot do nothing."""
+        def clicked():
+            self.click(*CELL[cell])
+            return self.has_mark(cell)
+        wait_until(clicked, timeout, "a mark in cell %d" % cell)
 
     def geometry(self):
         """The window's absolute left, top, width and height."""
@@ -91,8 +116,23 @@ class Game:
     def click(self, x, y):
         self.desktop.click(*self.at(x, y))
 
-    def drag(self, x, y, dx, dy):
-        self.desktop.drag(*self.at(x, y), dx, dy)
+    def drag(self, x, y, dx, dy, button=1, moves=True, timeout=5):
+        """Presses a button at a point of the window, moves the pointer by (dx, dy) and releases it;
+        answers how far the window moved. Where the window should follow, the release waits until it
+        has; otherwise a second drag on the surface, which moves it, proves that the game has taken
+        every earlier event, and its own motion is taken off."""
+        left, top, _, _ = self.geometry()
+        if moves:
+            self.desktop.drag(left + x, top + y, dx, dy, button,
+                              until=lambda: self.geometry()[:2] == (left + dx, top + dy), timeout=timeout)
+            after = self.geometry()
+            return after[0] - left, after[1] - top
+        self.desktop.drag(left + x, top + y, dx, dy, button)
+        (px, py), (pdx, pdy) = BACKGROUND, (-30, -20)
+        self.desktop.drag(left + px, top + py, pdx, pdy, 1,
+                          until=lambda: self.geometry()[:2] == (left + pdx, top + pdy), timeout=timeout)
+        after = self.geometry()
+        return after[0] - left - pdx, after[1] - top - pdy
 
     def wait(self, timeout=10):
         return self.process.wait(timeout=timeout)
@@ -120,6 +160,10 @@ class Desktop:
     def __enter__(self):
         require(X11_TOOLS)
         self.runtime_dir = tempfile.mkdtemp(prefix="tovrel-desktop-")  # private: mode 0700
+        # Where Qt falls back to when it refuses a runtime directory: its own
+        # too, not the /tmp/runtime-$USER that every other run shares.
+        self.temp_dir = os.path.join(self.runtime_dir, "tmp")
+        os.mkdir(self.temp_dir)
         read_end, write_end = os.pipe()
         xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % (self.width, self.height),
@@ -151,7 +195,7 @@ class Desktop:
     def env(self, **extra):
         env = {key: value for key, value in os.environ.items()
                if key not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR")}
-        env.update(DISPLAY=self.display, XDG_RUNTIME_DIR=self.runtime_dir)
+        env.update(DISPLAY=self.display, XDG_RUNTIME_DIR=self.runtime_dir, TMPDIR=self.temp_dir)
         env.update(extra)
         return env
 
@@ -162,7 +206,7 @@ class Desktop:
         """The game, started through `wrapper` (a command that ends by running its last argument)."""
         process = subprocess.Popen(list(wrapper) + [self.binary], env=self.env(**env), stdout=subprocess.DEVNULL,
                                    stderr=subprocess.PIPE)
-        game = Game(self, process)
+        game = Game(self, process, float(env.get("QT_SCALE_FACTOR", 1)))
         self.games.append(game)
         return game
 
@@ -183,8 +227,13 @@ class Desktop:
         env = {"DBUS_SESSION_BUS_ADDRESS": bus.stdout.readline().strip()}
         launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                                     env=self.env(**env), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        def bus_ready():
+            answer = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                                     "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
+                                     "string:org.a11y.Bus"], env=self.env(**env), capture_output=True, text=True)
+            return "boolean true" in answer.stdout
         try:
-            time.sleep(0.5)
+            wait_until(bus_ready, 15, "the accessibility bus")
             yield env
         finally:
             for game in self.games:
@@ -224,21 +273,22 @@ class Desktop:
         self.run(["xdotool"] + [str(arg) for arg in args])
 
     def click(self, x, y):
-        self.xdotool("mousemove", x, y)
-        time.sleep(0.1)
-        self.xdotool("click", 1)
-        time.sleep(0.1)
+        self.xdotool("mousemove", x, y, "click", 1)
 
-    def drag(self, x, y, dx, dy, steps=4):
-        self.xdotool("mousemove", x, y)
-        time.sleep(0.15)
-        self.xdotool("mousedown", 1)
-        time.sleep(0.15)
+    def drag(self, x, y, dx, dy, button=1, until=None, timeout=5, steps=4):
+        """Presses `button` at (x, y), moves the pointer by (dx, dy) in steps and releases it. With
+        `until`, the release waits for that condition, nudging the pointer by a pixel and back
+        meanwhile: a window manager that takes the move after the last motion follows the next."""
+        self.xdotool("mousemove", x, y, "mousedown", button)
         for step in range(1, steps + 1):
             self.xdotool("mousemove", x + dx * step // steps, y + dy * step // steps)
-            time.sleep(0.1)
-        self.xdotool("mouseup", 1)
-        time.sleep(0.3)
+        try:
+            deadline = time.monotonic() + timeout
+            while until is not None and not until() and time.monotonic() < deadline:
+                self.xdotool("mousemove", x + dx + 1, y + dy, "mousemove", x + dx, y + dy)
+                time.sleep(0.02)
+        finally:
+            self.xdotool("mouseup", button)
 
     def screenshot(self):
         raw = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"], env=self.env(),
@@ -261,12 +311,18 @@ class WaylandDesktop:
         require(WAYLAND_TOOLS)
         self.runtime_dir = tempfile.mkdtemp(prefix="tovrel-wayland-")  # private: mode 0700
         self.socket = "tovrel-test"
+        # No fading in of the desktop or of windows: what shows, shows at once.
+        config = os.path.join(self.runtime_dir, "weston.ini")
+        with open(config, "w") as ini:
+            ini.write("[shell]\nstartup-animation=none\nanimation=none\nclose-animation=none\n"
+                      "focus-animation=none\n")
         self.weston = subprocess.Popen(
             ["weston", "--backend=headless-backend.so", "--use-pixman", "--socket=" + self.socket,
-             "--width=%d" % self.width, "--height=%d" % self.height, "--debug", "--idle-time=0"],
+             "--width=%d" % self.width, "--height=%d" % self.height, "--debug", "--idle-time=0",
+             "--config=" + config],
             env=self.env(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_until(lambda: os.path.exists(os.path.join(self.runtime_dir, self.socket)), 15, "weston's socket")
-        time.sleep(1.0)
+        self.bare = self.settled_screenshot(lambda shot: True, "weston's bare desktop")
         return self
 
     def __exit__(self, *exc):
@@ -283,14 +339,30 @@ class WaylandDesktop:
         env.update(extra)
         return env
 
-    def screenshot(self):
+    def try_screenshot(self):
+        """A screenshot, or None while the compositor cannot take one yet."""
         folder = tempfile.mkdtemp(dir=self.runtime_dir)
-        subprocess.run(["weston-screenshooter"], env=self.env(), cwd=folder, capture_output=True, timeout=30,
-                       check=True)
-        (png,) = [name for name in os.listdir(folder) if name.endswith(".png")]
+        taken = subprocess.run(["weston-screenshooter"], env=self.env(), cwd=folder, capture_output=True,
+                               timeout=30)
+        pngs = [name for name in os.listdir(folder) if name.endswith(".png")]
+        if taken.returncode != 0 or len(pngs) != 1:
+            return None
+        (png,) = pngs
         converted = subprocess.run(["convert", os.path.join(folder, png), "-depth", "8", "rgb:-"],
                                    capture_output=True, timeout=30, check=True).stdout
         return Screenshot(self.width, self.height, converted)
+
+    def screenshot(self):
+        return wait_until(self.try_screenshot, 15, "a screenshot of weston")
+
+    def settled_screenshot(self, condition, what, timeout=20):
+        """The first screenshot that meets `condition` and is the same as the one before it."""
+        shots = [self.screenshot()]
+
+        def settled():
+            shots.append(self.screenshot())
+            return condition(shots[-1]) and shots[-1].rgb == shots[-2].rgb and shots[-1]
+        return wait_until(settled, timeout, what)
 
 
 def game_binary():
