@@ -1,11 +1,10 @@
 """What a screen reader finds of the window."""
 
 import subprocess
-import time
 import unittest
 
 from desktop import game_binary, Desktop, wait_until
-from geometry import CELL, NEW_GAME
+from geometry import NEW_GAME
 
 BINARY = game_binary()
 
@@ -31,8 +30,7 @@ class Accessibility(unittest.TestCase):
             self.assertIn(["push button", "右下，空", "现在不能下"], rows)
 
             game.click(*NEW_GAME)
-            time.sleep(0.5)
-            game.click(*CELL[0])
+            game.play(0)
             names = [name for _, name, _ in wait_until(tree, 20, "the tree after a move")]
             self.assertTrue("左上，圆圈" in names or "左上，叉" in names, names)
 

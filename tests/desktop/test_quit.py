@@ -1,9 +1,8 @@
 """The quit button ends the game cleanly at any moment."""
 
-import time
 import unittest
 
-from desktop import game_binary, Desktop
+from desktop import game_binary, Desktop, wait_until
 from geometry import CELL, NEW_GAME, QUIT
 
 BINARY = game_binary()
@@ -32,26 +31,26 @@ class Quit(unittest.TestCase):
         with Desktop(BINARY) as desktop:
             game = desktop.start().wait_for_window()
             game.click(*NEW_GAME)
-            time.sleep(0.5)
-            game.click(*CELL[0])
+            game.play(0)
             self.quit_and_expect_success(desktop, game)
 
     def test_while_the_winning_line_blinks(self):
         with Desktop(BINARY) as desktop:
             game = desktop.start().wait_for_window()
             game.click(*NEW_GAME)
-            time.sleep(0.5)
             # Playing the cells in order loses to the computer, whoever starts.
-            for cell in CELL:
+            game.play(0)
+            for cell in CELL[1:]:
                 game.click(*cell)
             left, top, _, _ = game.geometry()
             board = [(left + x, top + y) for x, y in CELL]
-            pictures = []
-            for _ in range(4):
+            pictures = set()
+
+            def blinked():
                 shot = desktop.screenshot()
-                pictures.append(tuple(shot.pixel(x, y) for x, y in board))
-                time.sleep(0.13)
-            self.assertGreater(len(set(pictures)), 1, "the winning line blinks")
+                pictures.add(tuple(shot.pixel(x, y) for x, y in board))
+                return len(pictures) > 1
+            wait_until(blinked, 5, "the winning line to blink")
             self.quit_and_expect_success(desktop, game)
 
 
