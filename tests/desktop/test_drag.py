@@ -9,15 +9,13 @@ BINARY = game_binary()
 
 
 class Drag(unittest.TestCase):
-    def assert_moves(self, start, moved):
-        with Desktop(BINARY) as desktop:
+    def assert_moves(self, start, moved, button=1, window_manager=True):
+        with Desktop(BINARY, window_manager=window_manager) as desktop:
             game = desktop.start().wait_for_window()
-            before = game.geometry()
-            game.drag(*start, 60, 40)
-            after = game.geometry()
             expected = (60, 40) if moved else (0, 0)
-            self.assertEqual((after[0] - before[0], after[1] - before[1]), expected,
-                             "press at %s on the window" % (start,))
+            self.assertEqual(game.drag(*start, 60, 40, button=button, moves=moved), expected,
+                             "button %d pressed at %s on the window, %s window manager"
+                             % (button, start, "with a" if window_manager else "without a"))
             self.assertIsNone(game.process.poll(), "the game is still running")
 
     def test_the_background_drags_the_window(self):
@@ -37,6 +35,14 @@ class Drag(unittest.TestCase):
 
     def test_outside_the_oval_never_moves_the_window(self):
         self.assert_moves(WINDOW_CORNER, moved=False)
+
+    def test_only_the_left_button_drags_with_or_without_a_window_manager(self):
+        # Without a window manager the game moves the window itself, keeping
+        # the point pressed under the pointer.
+        for window_manager, button, moved in [(True, 1, True), (True, 3, False), (False, 1, True),
+                                              (False, 3, False)]:
+            with self.subTest(window_manager=window_manager, button=button):
+                self.assert_moves(BACKGROUND, moved, button, window_manager)
 
 
 if __name__ == "__main__":
