@@ -16,11 +16,10 @@ class Signals(unittest.TestCase):
             self.assertEqual(game.wait(), 0)
             self.assertTrue(desktop.lock_is_free(), "the lock is released")
 
-    def test_sigterm(self):
-        self.assert_ends_cleanly(lambda desktop, game: game.process.send_signal(signal.SIGTERM))
-
-    def test_sigint(self):
-        self.assert_ends_cleanly(lambda desktop, game: game.process.send_signal(signal.SIGINT))
+    def test_sigterm_sigint_and_sighup(self):
+        for sent in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+            with self.subTest(signal=sent.name):
+                self.assert_ends_cleanly(lambda desktop, game: game.process.send_signal(sent))
 
     def test_the_window_manager_closes_it(self):
         self.assert_ends_cleanly(lambda desktop, game: desktop.run(["wmctrl", "-i", "-c", game.window]))
