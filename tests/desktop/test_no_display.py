@@ -15,6 +15,7 @@ class NoDisplay(unittest.TestCase):
         lines = result.stderr.strip().splitlines()
         self.assertEqual(len(lines), 1, result.stderr)
         self.assertTrue(lines[0].startswith("tovrel: cannot open a window"), lines[0])
+        return lines[0]
 
     def test_no_display_at_all(self):
         with Desktop(BINARY) as desktop:
@@ -24,7 +25,8 @@ class NoDisplay(unittest.TestCase):
 
     def test_a_display_that_is_not_there(self):
         with Desktop(BINARY) as desktop:
-            self.assert_one_clear_line(desktop.env(DISPLAY=":4321"))
+            line = self.assert_one_clear_line(desktop.env(DISPLAY=":4321"))
+            self.assertIn("display :4321", line, "the platform's own words, naming the display it tried")
 
 
 if __name__ == "__main__":
