@@ -1,11 +1,15 @@
 """The window and its buttons cut to their ovals, at every scale."""
 
+import math
 import unittest
 
 from desktop import game_binary, Desktop
 from geometry import WINDOW_SIZE, BACKGROUND, NEW_GAME, NEW_GAME_BUTTON, NEW_GAME_CORNER, QUIT_BUTTON, WINDOW_CORNER
 
 BINARY = game_binary()
+
+
+LIGHT_GREY = (214, 214, 210)
 
 
 def greenish(rgb):
@@ -29,6 +33,25 @@ class Shape(unittest.TestCase):
             self.assertEqual(shot.pixel(left + WINDOW_CORNER[0], top + WINDOW_CORNER[1]), (0, 0, 0),
                              "the corner outside the oval shows the desktop")
             self.assertNotEqual(shot.pixel(left + BACKGROUND[0], top + BACKGROUND[1]), (0, 0, 0))
+
+    def test_just_inside_the_rim_the_picture_shows_and_outside_the_desktop(self):
+        # The picture's disc overhangs the oval: just inside it, all round,
+        # neither the picture's light grey corners nor the desktop show.
+        with Desktop(BINARY) as desktop:
+            game = desktop.start().wait_for_window()
+            left, top, width, height = game.geometry()
+            shot = desktop.screenshot()
+            half_width, half_height = width / 2, height / 2
+            for degrees in range(0, 360, 45):
+                angle = math.radians(degrees)
+                x = int(half_width + (half_width - 1.5) * math.cos(angle))
+                y = int(half_height - (half_height - 1.5) * math.sin(angle))
+                colour = shot.pixel(left + x, top + y)
+                self.assertNotEqual(colour, (0, 0, 0), "the desktop shows at %d, %d" % (x, y))
+                self.assertFalse(all(abs(a - b) < 24 for a, b in zip(colour, LIGHT_GREY)),
+                                 "the picture's grey shows at %d, %d: %s" % (x, y, colour))
+            for x, y in [(1, 1), (width - 2, 1), (1, height - 2), (width - 2, height - 2)]:
+                self.assertEqual(shot.pixel(left + x, top + y), (0, 0, 0), "the corner %d, %d" % (x, y))
 
     def test_buttons_are_oval(self):
         with Desktop(BINARY) as desktop:
