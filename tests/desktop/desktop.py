@@ -16,7 +16,7 @@ import subprocess
 import tempfile
 import time
 
-from geometry import BACKGROUND, CELL
+from geometry import BACKGROUND, CELL, WINDOW_SIZE
 
 X11_TOOLS = ["Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "import", "wmctrl", "xmessage"]
 ACCESSIBILITY_TOOLS = ["dbus-daemon", "dbus-send", "/usr/libexec/at-spi-bus-launcher", "/usr/bin/python3"]
@@ -55,8 +55,8 @@ PURPLE = (192, 0, 192)
 class Game:
     """One running copy of the game and its window."""
 
-    def __init__(self, desktop, process, scale):
-        self.desktop, self.process, self.scale = desktop, process, scale
+    def __init__(self, desktop, process):
+        self.desktop, self.process = desktop, process
         self.window = None
 
     def wait_for_window(self, timeout=15):
@@ -67,19 +67,27 @@ class Game:
                                      % (self.process.returncode, self.stderr()))
             return self.desktop.windows_of(self.process.pid)
         self.window = wait_until(find, timeout, "the game's window")[0]
-        wait_until(lambda: self.shows(CELL[4], PURPLE), timeout, "the game's first frame")
+        wait_until(self.painted, timeout, "the game's first frame")
         return self
 
-    def shows(self, point, colour):
-        """Whether the screen shows `colour` at a point of the window given in its own pixels."""
-        left, top, _, _ = self.geometry()
-        x, y = point
-        return self.desktop.screenshot().pixel(left + int(x * self.scale), top + int(y * self.scale)) == colour
+    def painted(self):
+        """Whether the window's middle, or the nearest point of it on the screen, shows the game and no
+        longer the desktop's black: an X window shows what lies beneath it until it first paints."""
+        left, top, width, height = self.geometry()
+        x = min(left + width // 2, self.desktop.width - 1)
+        y = min(top + height // 2, self.desktop.height - 1)
+        return self.desktop.screenshot().pixel(x, y) != (0, 0, 0)
+
+    def shows(self, fraction, colour):
+        """Whether the screen shows `colour` at a point given as fractions of the window's width and height."""
+        left, top, width, height = self.geometry()
+        x, y = fraction
+        return self.desktop.screenshot().pixel(left + round(x * width), top + round(y * height)) == colour
 
     def has_mark(self, cell):
         """Whether a cell shows a mark: a point on both the circle's ring and the cross's stroke."""
         x, y = CELL[cell]
-        return not self.shows((x + 9, y + 9), PURPLE)
+        return not self.shows(((x + 9) / WINDOW_SIZE[0], (y + 9) / WINDOW_SIZE[1]), PURPLE)
 
     def play(self, cell, timeout=10):
         """Clicks a cell until its mark shows: clicks during the lot do nothing."""
@@ -206,7 +214,7 @@ class Desktop:
         """The game, started through `wrapper` (a command that ends by running its last argument)."""
         process = subprocess.Popen(list(wrapper) + [self.binary], env=self.env(**env), stdout=subprocess.DEVNULL,
                                    stderr=subprocess.PIPE)
-        game = Game(self, process, float(env.get("QT_SCALE_FACTOR", 1)))
+        game = Game(self, process)
         self.games.append(game)
         return game
 
