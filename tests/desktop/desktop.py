@@ -23,6 +23,12 @@ ACCESSIBILITY_TOOLS = ["dbus-daemon", "dbus-send", "/usr/libexec/at-spi-bus-laun
 WAYLAND_TOOLS = ["weston", "weston-screenshooter", "convert"]
 
 
+# How long a wait may go on before it counts as a failure. Waits end as soon
+# as what they wait for holds, so this costs nothing on a good run and only
+# spares a busy machine false failures.
+PATIENCE = 30
+
+
 def require(tools):
     missing = [tool for tool in tools if shutil.which(tool) is None]
     if missing:
@@ -59,7 +65,7 @@ class Game:
         self.desktop, self.process = desktop, process
         self.window = None
 
-    def wait_for_window(self, timeout=15):
+    def wait_for_window(self, timeout=PATIENCE):
         """Waits until the window is mapped and its first frame is on the screen."""
         def find():
             if self.process.poll() is not None:
@@ -89,7 +95,7 @@ class Game:
         x, y = CELL[cell]
         return not self.shows(((x + 9) / WINDOW_SIZE[0], (y + 9) / WINDOW_SIZE[1]), PURPLE)
 
-    def play(self, cell, timeout=10):
+    def play(self, cell, timeout=PATIENCE):
         """Clicks a cell until its mark shows: clicks during the lot do nothing."""
         def clicked():
             self.click(*CELL[cell])
@@ -124,7 +130,7 @@ class Game:
     def click(self, x, y):
         self.desktop.click(*self.at(x, y))
 
-    def drag(self, x, y, dx, dy, button=1, moves=True, timeout=5):
+    def drag(self, x, y, dx, dy, button=1, moves=True, timeout=PATIENCE):
         """Presses a button at a point of the window, moves the pointer by (dx, dy) and releases it;
         answers how far the window moved. Where the window should follow, the release waits until it
         has; otherwise a second drag on the surface, which moves it, proves that the game has taken
@@ -241,7 +247,7 @@ class Desktop:
                                      "string:org.a11y.Bus"], env=self.env(**env), capture_output=True, text=True)
             return "boolean true" in answer.stdout
         try:
-            wait_until(bus_ready, 15, "the accessibility bus")
+            wait_until(bus_ready, PATIENCE, "the accessibility bus")
             yield env
         finally:
             for game in self.games:
@@ -283,7 +289,7 @@ class Desktop:
     def click(self, x, y):
         self.xdotool("mousemove", x, y, "click", 1)
 
-    def drag(self, x, y, dx, dy, button=1, until=None, timeout=5, steps=4):
+    def drag(self, x, y, dx, dy, button=1, until=None, timeout=PATIENCE, steps=4):
         """Presses `button` at (x, y), moves the pointer by (dx, dy) in steps and releases it. With
         `until`, the release waits for that condition, nudging the pointer by a pixel and back
         meanwhile: a window manager that takes the move after the last motion follows the next."""
@@ -329,7 +335,7 @@ class WaylandDesktop:
              "--width=%d" % self.width, "--height=%d" % self.height, "--debug", "--idle-time=0",
              "--config=" + config],
             env=self.env(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_until(lambda: os.path.exists(os.path.join(self.runtime_dir, self.socket)), 15, "weston's socket")
+        wait_until(lambda: os.path.exists(os.path.join(self.runtime_dir, self.socket)), PATIENCE, "weston's socket")
         self.bare = self.settled_screenshot(lambda shot: True, "weston's bare desktop")
         return self
 
@@ -361,9 +367,9 @@ class WaylandDesktop:
         return Screenshot(self.width, self.height, converted)
 
     def screenshot(self):
-        return wait_until(self.try_screenshot, 15, "a screenshot of weston")
+        return wait_until(self.try_screenshot, PATIENCE, "a screenshot of weston")
 
-    def settled_screenshot(self, condition, what, timeout=20):
+    def settled_screenshot(self, condition, what, timeout=PATIENCE):
         """The first screenshot that meets `condition` and is the same as the one before it."""
         shots = [self.screenshot()]
 

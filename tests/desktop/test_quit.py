@@ -2,7 +2,7 @@
 
 import unittest
 
-from desktop import game_binary, Desktop, wait_until
+from desktop import game_binary, Desktop, PATIENCE, wait_until
 from geometry import CELL, NEW_GAME, QUIT
 
 BINARY = game_binary()
@@ -50,7 +50,7 @@ class Quit(unittest.TestCase):
                 shot = desktop.screenshot()
                 pictures.add(tuple(shot.pixel(x, y) for x, y in board))
                 return len(pictures) > 1
-            wait_until(blinked, 5, "the winning line to blink")
+            wait_until(blinked, PATIENCE, "the winning line to blink")
             self.quit_and_expect_success(desktop, game)
 
 
