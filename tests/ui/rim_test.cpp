@@ -23,11 +23,13 @@ void PrintTo(const RimPoint& point, std::ostream* os) {
 
 class Rim : public WindowTest, public ::testing::WithParamInterface<RimPoint> {};
 
-// A point 1.5 pixels in from the oval inscribed in the 299 × 218 window.
+// A point 1.5 pixels in from the oval inscribed in the window.
 TEST_P(Rim, JustInsideTheOvalShowsThePicture) {
     const double angle = GetParam().degrees * std::numbers::pi / 180;
-    const double x = 149.5 + (149.5 - 1.5) * std::cos(angle);
-    const double y = 109.0 - (109.0 - 1.5) * std::sin(angle);
+    const double half_width = window.width() / 2.0;
+    const double half_height = window.height() / 2.0;
+    const double x = half_width + (half_width - 1.5) * std::cos(angle);
+    const double y = half_height - (half_height - 1.5) * std::sin(angle);
     const Picture shown{window.grab().toImage()};
     const QColor colour = shown.at_logical(x, y);
     EXPECT_FALSE(near(colour, kPictureCorner, 24))
