@@ -191,8 +191,11 @@ class Desktop:
             wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env(), stdout=subprocess.DEVNULL,
                                   stderr=subprocess.DEVNULL)
             self.processes.append(wm)
-            wait_until(lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]).stdout,
-                       10, "openbox to manage the screen")
+            # Openbox names itself on the root window before it is ready, and
+            # a window mapped meanwhile may never be managed; it names its
+            # theme once it has taken over the screen.
+            wait_until(lambda: "=" in self.run(["xprop", "-root", "_OB_THEME"]).stdout, PATIENCE,
+                       "openbox to manage the screen")
         return self
 
     def __exit__(self, *exc):
