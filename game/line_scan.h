@@ -18,8 +18,10 @@ struct Candidate {
 
 // The centre is taken by move 2 at the latest (the computer's opening takes it
 // unless the person already has), so from move 3 on it is never a candidate.
-// A cell's pairs may come in any order: every passing pair sets that same
-// cell, and the scan stops after it if any pair was the computer's own.
+// The pairs of a cell stand in the order the game has always tested them, the
+// line through the centre first and its far cell first; their order does not
+// change the choice, since every passing pair sets that same cell and the
+// scan stops after it if any pair was the computer's own.
 constexpr std::array<Candidate, 8> candidates_from(const std::array<AnchoredLine, 8>& lines) {
     std::array<Candidate, 8> result{};
     int next = 0;

@@ -47,6 +47,13 @@ ComeForwardListener::ComeForwardListener(std::function<void()> come_forward)
     connect(&m_server, &QLocalServer::newConnection, this, &ComeForwardListener::accept_connections);
 }
 
+// The server's connections go with it, and each says it is disconnected as it
+// goes: by then nothing of ours may answer, least of all by coming forward.
+ComeForwardListener::~ComeForwardListener() {
+    for (QLocalSocket* socket : m_server.findChildren<QLocalSocket*>())
+        QObject::disconnect(socket, nullptr, this, nullptr);
+}
+
 QString ComeForwardListener::listen(const QString& directory) {
     const QString path = come_forward::channel_path(directory);
     QLocalServer::removeServer(path);

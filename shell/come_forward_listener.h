@@ -15,6 +15,9 @@ class ComeForwardListener final : public QObject {
 
 public:
     explicit ComeForwardListener(std::function<void()> come_forward);
+    ~ComeForwardListener() override;
+    ComeForwardListener(const ComeForwardListener&) = delete;
+    ComeForwardListener& operator=(const ComeForwardListener&) = delete;
 
     // Only for the copy that holds the lock, once the application exists:
     // whatever is at the channel's path is then left over from an earlier run

@@ -17,8 +17,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Long enough for a copy that holds the lock but is still building its window.
-constexpr auto kPatience = 2s;
+// Long enough for a copy that holds the lock but is still building its window;
+// short enough that a channel nobody answers never holds up a start.
+constexpr auto kPatience = 500ms;
 constexpr auto kRetryPause = 50ms;
 
 enum class Attempt { sent, again, give_up };

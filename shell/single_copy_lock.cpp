@@ -5,6 +5,7 @@
 #include <QFileSystemWatcher>
 #include <QStandardPaths>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -82,8 +83,19 @@ bool SingleCopyLock::holds_file_at_path() const {
 void SingleCopyLock::hold_against_removal(QObject& owner) {
     auto* watcher = new QFileSystemWatcher{QStringList{m_path}, &owner};
     QObject::connect(watcher, &QFileSystemWatcher::fileChanged, watcher, [this, watcher] {
-        if (!holds_file_at_path())
-            lock_path();
+        if (!holds_file_at_path()) {
+            switch (lock_path()) {
+            case Outcome::acquired:
+                break;
+            case Outcome::already_running:
+                std::fprintf(stderr, "tovrel: %s was removed, and another copy has locked it since\n",
+                             qPrintable(m_path));
+                break;
+            case Outcome::failed:
+                std::fprintf(stderr, "tovrel: %s\n", qPrintable(m_error));
+                break;
+            }
+        }
         if (!watcher->files().contains(m_path))
             watcher->addPath(m_path);
     });

@@ -7,11 +7,12 @@
 namespace shell {
 
 void activate_on_start(QWidget& window) {
-    // Qt asks with the time of the last event it has seen, which at start-up
-    // is none yet, and a window manager that guards against stolen focus may
-    // refuse that; on X11 the window manager is asked with the time of now.
-    window.activateWindow();
-    x11::request_activation(window);
+    // Qt would ask with the time of the last event it has seen, which at
+    // start-up is none yet, and a window manager that guards against stolen
+    // focus may refuse that: on X11 the window manager is asked with the time
+    // of now. Qt asks where there is no such window manager.
+    if (!x11::request_activation(window))
+        window.activateWindow();
 }
 
 } // namespace shell

@@ -127,7 +127,9 @@ bool request_activation(QWidget& window) {
 
     // A window manager that guards against stolen focus weighs the request by
     // the time of the person's last action on the window: now, since they
-    // have just started the game, or started it again.
+    // have just started the game, or started it again. What Qt has queued,
+    // the window's first map among it, goes out before we wait for the time.
+    xcb_flush(c);
     const auto wid = static_cast<xcb_window_t>(window.winId());
     const xcb_timestamp_t now = server_time();
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, wid, atom(c, "_NET_WM_USER_TIME"), XCB_ATOM_CARDINAL, 32, 1,

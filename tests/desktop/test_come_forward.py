@@ -45,6 +45,11 @@ class CoveredGame:
     def is_forward(self):
         return self.desktop.active_window() == self.window() and self.shows_game()
 
+    def user_time(self):
+        """What the game last told the window manager of the person's time: it tells it anew, before the
+        connection that asked is closed, whenever it comes forward."""
+        return self.game.property("_NET_WM_USER_TIME")
+
     def second_start(self):
         second = self.desktop.start_to_the_end(timeout=SECOND_START_BOUND)
         self.test.assertEqual(second.returncode, 0, second.stderr)
@@ -175,7 +180,9 @@ class ComeForward(unittest.TestCase):
             try:
                 for name, client in clients.items():
                     with self.subTest(name):
+                        told = covered.user_time()
                         client(channel(desktop))
+                        self.assertEqual(covered.user_time(), told, "the game was asked to come forward")
                         self.assertFalse(covered.is_forward())
                 self.assertIsNone(covered.game.process.poll(), "the game runs on")
                 self.assertEqual(covered.game.geometry(), covered.place, "the game has not moved")
