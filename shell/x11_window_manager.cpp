@@ -115,6 +115,22 @@ xcb_timestamp_t server_time() {
     return time;
 }
 
+// An EWMH request about `window`, sent to the root window where the window
+// manager listens, and flushed.
+void send_to_window_manager(xcb_connection_t* c, xcb_window_t window, xcb_atom_t type,
+                            const std::array<std::uint32_t, 4>& data) {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = type;
+    std::copy(data.begin(), data.end(), message.data.data32);
+    xcb_send_event(c, 0, root_of(c),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(c);
+}
+
 } // namespace
 
 bool request_activation(QWidget& window) {
@@ -134,18 +150,8 @@ bool request_activation(QWidget& window) {
     const xcb_timestamp_t now = server_time();
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, wid, atom(c, "_NET_WM_USER_TIME"), XCB_ATOM_CARDINAL, 32, 1,
                         &now);
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = wid;
-    message.type = active_window;
-    // The source indication: an application, not a pager acting for the user.
-    message.data.data32[0] = 1;
-    message.data.data32[1] = now;
-    xcb_send_event(c, 0, root_of(c),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(c);
+    // The source indication 1: an application, not a pager acting for the user.
+    send_to_window_manager(c, wid, active_window, {1, now, XCB_NONE, 0});
     return true;
 }
 
@@ -163,22 +169,12 @@ bool send_move_resize(QWidget& window, QPoint anchor, std::uint32_t action) {
     if (!supported(c, move_resize))
         return false;
 
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = static_cast<xcb_window_t>(window.winId());
-    message.type = move_resize;
-    message.data.data32[0] = static_cast<std::uint32_t>(anchor.x());
-    message.data.data32[1] = static_cast<std::uint32_t>(anchor.y());
-    message.data.data32[2] = action;
-    message.data.data32[3] = XCB_BUTTON_INDEX_1;
     // The window manager grabs the pointer itself.
     if (action == kMove)
         xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
-    xcb_send_event(c, 0, root_of(c),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(c);
+    send_to_window_manager(c, static_cast<xcb_window_t>(window.winId()), move_resize,
+                           {static_cast<std::uint32_t>(anchor.x()), static_cast<std::uint32_t>(anchor.y()),
+                            action, XCB_BUTTON_INDEX_1});
     return true;
 }
 
