@@ -1,7 +1,7 @@
 // Tovrel: start-up and the end of the program.
+#include "app/random_source.h"
 #include "app/rules_wiring.h"
 #include "game/game.h"
-#include "game/seeded_random.h"
 #include "shell/bring_forward.h"
 #include "shell/come_forward_listener.h"
 #include "shell/come_forward_request.h"
@@ -75,9 +75,7 @@ int main(int argc, char* argv[]) {
     if (const QString problem = listener.listen(lock.directory()); !problem.isEmpty())
         std::fprintf(stderr, "tovrel: %s\n", qPrintable(problem));
 
-    game::SeededRandom random;
-    random.randomize();
-    game::Game rules{window, random};
+    game::Game rules{window, app::random_source()};
     app::connect_rules(window, rules);
 
     window.show();

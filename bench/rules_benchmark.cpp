@@ -22,6 +22,9 @@ public:
     void stop_lot() override {}
     void start_blink() override {}
     void stop_blink() override {}
+    void tell_first_mover(game::Side, game::Mark) override {}
+    void tell_move(int, game::Mark, game::Side) override {}
+    void tell_winning_line(const game::Line&) override {}
 };
 
 // Always the lot of six: the person moves first.

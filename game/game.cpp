@@ -22,6 +22,7 @@ void Game::place_mark(int cell) {
     else
         m_screen.draw_cross(cell);
     m_board.set_mark(cell, mark);
+    m_screen.tell_move(cell, mark, side_of_move(m_move_no));
 
     check_for_lines();
 

@@ -37,6 +37,10 @@ public:
 private:
     // An odd lot: the computer moves first and plays circles.
     bool computer_moves_first() const { return m_lot_no % 2 == 1; }
+    // Whoever moved first makes the odd moves.
+    Side side_of_move(int move_no) const {
+        return (move_no % 2 == 1) == computer_moves_first() ? Side::computer : Side::person;
+    }
 
     void check_for_lines();
     void end_with_line(const Line& line);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/lines.h"
+#include "game/mark.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -13,6 +16,9 @@ struct BgrColour {
     constexpr int blue() const { return static_cast<int>((value >> 16) & 0xFF); }
     friend constexpr bool operator==(BgrColour, BgrColour) = default;
 };
+
+// Who plays a move: the person at the window or the computer.
+enum class Side { person, computer };
 
 // What the rules tell the window to show. The window only receives: the rules
 // never ask it what it shows. Texts are UTF-8.
@@ -35,6 +41,14 @@ public:
     virtual void stop_lot() = 0;
     virtual void start_blink() = 0;
     virtual void stop_blink() = 0;
+
+    // What the window cannot see for itself, for a screen reader to say: who
+    // moves first and the person's mark, once the lot has ended (before the
+    // computer's first move); whose each mark is, after it is drawn; the line
+    // that blinks, once a game has found it.
+    virtual void tell_first_mover(Side first_mover, Mark persons_mark) = 0;
+    virtual void tell_move(int cell, Mark mark, Side by) = 0;
+    virtual void tell_winning_line(const Line& line) = 0;
 
 protected:
     ~Screen() = default;

@@ -35,6 +35,9 @@ void Game::lot_tick() {
     m_screen.show_lot_text(m_lot_ticks % 2 == 1 ? kComputerFirst : kYouFirst);
     if (m_lot_ticks < m_lot_no)
         return;
+    // The side that moves first plays circles.
+    const Side first = computer_moves_first() ? Side::computer : Side::person;
+    m_screen.tell_first_mover(first, first == Side::person ? Mark::circle : Mark::cross);
     if (computer_moves_first())
         computer_move();
     m_lot_running = false;

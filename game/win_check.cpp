@@ -14,6 +14,7 @@ void Game::check_for_lines() {
             end_with_line(cells);
     }
     if (m_game_over) {
+        m_screen.tell_winning_line(m_winning_line);
         m_board.fill(kLockedMark);
         m_screen.enable_new_game(true);
     }

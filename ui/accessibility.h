@@ -2,10 +2,11 @@
 
 namespace ui {
 
-// What a screen reader finds of the window: a frame named by its title; each
-// cell a button named by its place and mark, pressed by its Press action,
-// unavailable while the board is closed, with nothing inside it (cell 0's
-// oval outline is only a picture); the announcer a notification.
+// What a screen reader finds of the window: a frame named by its title; the
+// board a table of three rows and three columns, describing where the game
+// stands; each cell a table cell named by its place and mark, pressed by its
+// Press action, unavailable while a press would not be played and saying why;
+// the announcer a status bar of announcements. Texts are read as Chinese.
 void install_accessibility();
 
 } // namespace ui

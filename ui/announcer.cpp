@@ -1,8 +1,16 @@
 #include "ui/announcer.h"
 
-#include <QAccessible>
+#include "ui/announcement.h"
 
 namespace ui {
+
+namespace {
+
+// Enough for a screen reader that reads late to find what it was told: a
+// whole game says fewer.
+constexpr std::size_t kKept = 16;
+
+} // namespace
 
 Announcer::Announcer(QWidget* parent) : QWidget{parent} {
     setObjectName(QStringLiteral("Announcer"));
@@ -14,31 +22,61 @@ Announcer::Announcer(QWidget* parent) : QWidget{parent} {
     connect(&m_timer, &QTimer::timeout, this, &Announcer::announce);
 }
 
+Announcer::~Announcer() {
+    for (const QAccessible::Id id : m_shown)
+        QAccessible::deleteAccessibleInterface(id);
+}
+
 void Announcer::say(const QString& text) {
     m_pending << text;
-    if (!m_lot_running && !m_timer.isActive())
+    if (!m_held)
         m_timer.start(0);
 }
 
-void Announcer::show_lot(const QString& text) {
-    m_lot = text;
-    m_lot_running = true;
+void Announcer::say_now(const QString& text) {
+    show(text);
+}
+
+void Announcer::say_first(const QString& text) {
+    m_pending.prepend(text);
+    if (!m_held)
+        m_timer.start(0);
+}
+
+void Announcer::hold() {
+    m_held = true;
     m_timer.stop();
 }
 
-void Announcer::lot_ended() {
-    m_lot_running = false;
-    m_timer.start(0);
+void Announcer::release() {
+    m_held = false;
+    if (!m_pending.isEmpty())
+        m_timer.start(0);
+}
+
+QList<QAccessibleInterface*> Announcer::announcements() const {
+    QList<QAccessibleInterface*> shown;
+    for (const QAccessible::Id id : m_shown)
+        shown << QAccessible::accessibleInterface(id);
+    return shown;
 }
 
 void Announcer::announce() {
-    QStringList sentence = m_pending;
-    if (!m_lot.isEmpty())
-        sentence.prepend(m_lot);
-    m_lot.clear();
+    if (m_pending.isEmpty())
+        return;
+    const QString sentence = m_pending.join(QStringLiteral("。"));
     m_pending.clear();
-    setAccessibleName(sentence.join(QLatin1Char(' ')));
-    QAccessibleEvent shown{this, QAccessible::ObjectShow};
+    show(sentence);
+}
+
+void Announcer::show(const QString& sentence) {
+    if (m_shown.size() == kKept) {
+        QAccessible::deleteAccessibleInterface(m_shown.front());
+        m_shown.pop_front();
+    }
+    auto* announcement = new Announcement{QAccessible::queryAccessibleInterface(this), sentence};
+    m_shown.push_back(QAccessible::registerAccessibleInterface(announcement));
+    QAccessibleEvent shown{announcement, QAccessible::ObjectShow};
     QAccessible::updateAccessibility(&shown);
 }
 

@@ -8,12 +8,14 @@
 #include "ui/oval_outline.h"
 #include "ui/picture_box.h"
 #include "ui/picture_button.h"
+#include "ui/spoken.h"
 #include "ui/text.h"
 #include "ui/twips.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QShortcut>
 #include <QTimer>
 
 namespace ui {
@@ -33,14 +35,18 @@ GameWindow::GameWindow(int twips_per_pixel) : m_twips_per_pixel{twips_per_pixel}
     build_cells();
     build_buttons();
     build_timers();
+    build_shortcuts();
     m_announcer = new Announcer{this};
 
-    // The tab order: the cells by index, then the quit button, then start.
+    // The focus chain: the cells by index, then the quit button, then start;
+    // the Tab key stops at one cell of the nine.
     for (int cell = 0; cell + 1 < 9; ++cell)
         setTabOrder(m_cells[cell], m_cells[cell + 1]);
     setTabOrder(m_cells[8], m_quit_button);
     setTabOrder(m_quit_button, m_new_game_button);
+    make_tab_stop(0);
     m_cells[0]->setFocus();
+    close_cells();
 }
 
 QRect GameWindow::pixels(const layout::Box& box) const {
@@ -53,11 +59,15 @@ void GameWindow::build_cells() {
         cell->setGeometry(pixels(layout::cell_box(index)));
         connect(cell, &PictureBox::clicked, this, &GameWindow::cell_clicked);
         connect(cell, &PictureBox::step_requested, this, &GameWindow::step_focus);
+        connect(cell, &PictureBox::focused, this, &GameWindow::make_tab_stop);
+        connect(cell, &PictureBox::refused, this,
+                [this](int index) { m_announcer->say_now(m_cells[index]->reason()); });
         m_cells[index] = cell;
     }
     // The oval sits in cell 0's inner area and mostly outside it: only a short
     // arc in the cell's lower-right corner shows, over any mark.
     auto* outline = new OvalOutline{to_qcolor(layout::kOutlineColour), layout::kOutlinePixels, m_cells[0]};
+    m_outline = outline;
     outline->setObjectName(text_of(layout::names::kOutline));
     outline->setGeometry(
         pixels(layout::kOutline).translated(layout::kCellBorderPixels, layout::kCellBorderPixels));
@@ -112,12 +122,69 @@ void GameWindow::build_timers() {
     connect(m_blink_timer, &QTimer::timeout, this, &GameWindow::blink_tick);
 }
 
+void GameWindow::build_shortcuts() {
+    for (const QKeySequence& keys : {QKeySequence{Qt::Key_F2}, QKeySequence{QKeySequence::New}}) {
+        auto* shortcut = new QShortcut{keys, this};
+        connect(shortcut, &QShortcut::activated, this, &GameWindow::press_new_game_by_key);
+    }
+}
+
+void GameWindow::press_new_game_by_key() {
+    if (m_new_game_button->isEnabled())
+        m_new_game_button->click();
+    else
+        m_announcer->say_now(spoken::kGameRunning);
+}
+
 void GameWindow::step_focus(int cell, int columns, int rows) {
     const int column = cell % 3 + columns;
     const int row = cell / 3 + rows;
-    if (column < 0 || column > 2 || row < 0 || row > 2)
+    if (column < 0 || column > 2 || row < 0 || row > 2) {
+        m_announcer->say_now(spoken::kEdge);
         return;
+    }
     m_cells[3 * row + column]->setFocus(Qt::TabFocusReason);
+}
+
+void GameWindow::make_tab_stop(int cell) {
+    for (int index = 0; index < 9; ++index)
+        m_cells[index]->setFocusPolicy(index == cell ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void GameWindow::close_cells() {
+    QString reason;
+    if (!m_board_open) {
+        switch (m_phase) {
+        case Phase::before_first_game:
+            reason = spoken::kBeforeTheFirstGame + QStringLiteral("，") + spoken::kFirstGame;
+            break;
+        case Phase::lot:
+            reason = spoken::kDuringTheLot;
+            break;
+        case Phase::playing:
+            reason = spoken::kComputersTurn;
+            break;
+        case Phase::over:
+            reason = spoken::kGameOver + QStringLiteral("，") + spoken::kPlayAgain;
+            break;
+        }
+    }
+    for (PictureBox* cell : m_cells)
+        cell->set_closed(reason);
+}
+
+QString GameWindow::board_status() const {
+    switch (m_phase) {
+    case Phase::before_first_game:
+        return spoken::kBeforeTheFirstGame + QStringLiteral("，") + spoken::kFirstGame;
+    case Phase::lot:
+        return spoken::kDuringTheLot;
+    case Phase::playing:
+        return m_board_open ? spoken::kYourTurn + spoken::mark(m_persons_mark) : spoken::kComputersTurn;
+    case Phase::over:
+        return m_result + QStringLiteral(" ") + spoken::kPlayAgain;
+    }
+    return {};
 }
 
 std::array<QWidget*, 2> GameWindow::oval_buttons() const {

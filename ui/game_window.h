@@ -12,12 +12,19 @@ class QTimer;
 namespace ui {
 
 class Announcer;
+class OvalOutline;
 class PictureBox;
 class PictureButton;
 
 // The game's one window: nine cells, the lot and result labels, the start and
 // quit buttons over a glass-ball background. It shows what the rules tell it
-// and reports each press and tick; it keeps no game state of its own.
+// and reports each press and tick; it keeps no game state of its own beyond
+// what a screen reader reads of it: where the game stands, from what the
+// rules told.
+//
+// By keyboard the board is one stop of the Tab key, its cells reached by the
+// arrows, then the quit and start buttons; F2 and Ctrl+N press start whenever
+// it could be pressed.
 class GameWindow final : public QWidget, public game::Screen {
     Q_OBJECT
 
@@ -26,6 +33,10 @@ public:
 
     // The start and quit buttons, which the desktop cuts to ovals like the window.
     std::array<QWidget*, 2> oval_buttons() const;
+
+    // For a screen reader: the board's cells, and where the game stands.
+    const std::array<PictureBox*, 9>& cells() const { return m_cells; }
+    QString board_status() const;
 
     // What the rules tell the window to show.
     void draw_circle(int cell) override;
@@ -41,6 +52,9 @@ public:
     void stop_lot() override;
     void start_blink() override;
     void stop_blink() override;
+    void tell_first_mover(game::Side first_mover, game::Mark persons_mark) override;
+    void tell_move(int cell, game::Mark mark, game::Side by) override;
+    void tell_winning_line(const game::Line& line) override;
 
 signals:
     void new_game_pressed();
@@ -57,8 +71,17 @@ private:
     void build_labels();
     void build_buttons();
     void build_timers();
+    void build_shortcuts();
     // An arrow key on a cell: the focus moves to its neighbour, and stays at the edges.
     void step_focus(int cell, int columns, int rows);
+    // The cell that the Tab key comes back to: the last one with the focus.
+    void make_tab_stop(int cell);
+    void press_new_game_by_key();
+    // Tells every cell why it cannot be played now, if it cannot.
+    void close_cells();
+
+    // Where the game stands, as the rules told it.
+    enum class Phase { before_first_game, lot, playing, over };
 
     int m_twips_per_pixel;
     std::array<PictureBox*, 9> m_cells{};
@@ -68,8 +91,14 @@ private:
     PictureButton* m_quit_button{nullptr};
     QTimer* m_lot_timer{nullptr};
     QTimer* m_blink_timer{nullptr};
+    OvalOutline* m_outline{nullptr};
     bool m_icon_set{false};
     Announcer* m_announcer{nullptr};
+    Phase m_phase{Phase::before_first_game};
+    bool m_board_open{false};
+    game::Mark m_persons_mark{game::Mark::empty};
+    QString m_result;
+    QString m_winning_line;
 };
 
 } // namespace ui

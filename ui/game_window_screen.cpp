@@ -3,8 +3,10 @@
 #include "ui/colour.h"
 #include "ui/game_window.h"
 #include "ui/layout.h"
+#include "ui/oval_outline.h"
 #include "ui/picture_box.h"
 #include "ui/picture_button.h"
+#include "ui/spoken.h"
 #include "ui/text.h"
 
 #include <QLabel>
@@ -20,8 +22,7 @@ void GameWindow::draw_circle(int cell) {
     const auto centre_y = static_cast<float>(box.scale_height() * 0.5);
     const auto radius = static_cast<float>(box.scale_width() * 0.5 - layout::kMarkMargin);
     box.circle(centre_x, centre_y, radius, to_qcolor(layout::kCircleColour));
-    box.set_mark_name(QStringLiteral("圆圈"));
-    m_announcer->say(box.accessibleName());
+    box.set_mark(game::Mark::circle);
 }
 
 // A black cross with its ends 100 twips in from the edges, from the inner
@@ -33,29 +34,33 @@ void GameWindow::draw_cross(int cell) {
     const QColor black = to_qcolor(layout::kCrossColour);
     box.line(near_edge, near_edge, far_edge, far_edge, black);
     box.line(near_edge, far_edge, far_edge, near_edge, black);
-    box.set_mark_name(QStringLiteral("叉"));
-    m_announcer->say(box.accessibleName());
+    box.set_mark(game::Mark::cross);
 }
 
 void GameWindow::erase_cell(int cell) {
     m_cells[cell]->cls();
-    m_cells[cell]->set_mark_name(QString{});
+    m_cells[cell]->set_mark(game::Mark::empty);
 }
 
 void GameWindow::show_cell(int cell, bool shown) {
     m_cells[cell]->set_shown(shown);
+    // The oval outline in cell 0 hides and shows with it.
+    if (cell == 0)
+        m_outline->set_drawn(shown);
 }
 
+// The lot's texts flicker every 20 ms: only its outcome is said, once it has
+// ended (tell_first_mover).
 void GameWindow::show_lot_text(std::string_view text) {
     m_lot_label->setText(text_of(text));
-    m_announcer->show_lot(text_of(text));
 }
 
+// The result is said once the game has ended, with its line and the key for
+// the next game (enable_new_game); the neutral text of a new game is no news.
 void GameWindow::show_result(std::string_view text) {
     m_result_label->setText(text_of(text));
-    // The neutral text of a new game is no news.
-    if (text != layout::kResultCaption)
-        m_announcer->say(text_of(text));
+    m_result = text == layout::kResultCaption ? QString{} : text_of(text);
+    m_winning_line.clear();
 }
 
 void GameWindow::set_result_colour(game::BgrColour colour) {
@@ -64,20 +69,35 @@ void GameWindow::set_result_colour(game::BgrColour colour) {
 
 void GameWindow::enable_new_game(bool enabled) {
     m_new_game_button->setEnabled(enabled);
+    if (enabled && m_phase != Phase::before_first_game) {
+        m_phase = Phase::over;
+        const QString line = m_winning_line.isEmpty()
+                                 ? QString{}
+                                 : QStringLiteral(" ") + m_winning_line + QStringLiteral("。");
+        m_announcer->say(m_result + line + spoken::kPlayAgain);
+        close_cells();
+    }
 }
 
 void GameWindow::set_board_open(bool open) {
-    for (PictureBox* cell : m_cells)
-        cell->set_open(open);
+    m_board_open = open;
+    close_cells();
 }
 
 void GameWindow::start_lot() {
     m_lot_timer->start();
+    m_phase = Phase::lot;
+    m_persons_mark = game::Mark::empty;
+    m_announcer->hold();
+    close_cells();
 }
 
 void GameWindow::stop_lot() {
     m_lot_timer->stop();
-    m_announcer->lot_ended();
+    if (m_phase == Phase::lot)
+        m_phase = Phase::playing;
+    m_announcer->release();
+    close_cells();
 }
 
 void GameWindow::start_blink() {
@@ -86,6 +106,19 @@ void GameWindow::start_blink() {
 
 void GameWindow::stop_blink() {
     m_blink_timer->stop();
+}
+
+void GameWindow::tell_first_mover(game::Side first_mover, game::Mark persons_mark) {
+    m_persons_mark = persons_mark;
+    m_announcer->say_first(spoken::first_mover(first_mover, persons_mark));
+}
+
+void GameWindow::tell_move(int cell, game::Mark mark, game::Side by) {
+    m_announcer->say(spoken::move(cell, mark, by));
+}
+
+void GameWindow::tell_winning_line(const game::Line& line) {
+    m_winning_line = spoken::line(line);
 }
 
 } // namespace ui

@@ -1,22 +1,19 @@
 #include "ui/picture_box.h"
 
 #include "ui/layout.h"
+#include "ui/spoken.h"
 #include "ui/text.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <array>
 
 namespace ui {
 
 namespace {
 
 constexpr int kBorder = layout::kCellBorderPixels;
-
-const std::array<const char*, 9> kPlaceNames{"左上", "中上", "右上", "左中", "中央",
-                                             "右中", "左下", "中下", "右下"};
 
 // The classic sunken edge, a pixel of shadow and a pixel of dark shadow above
 // and to the left, light below and to the right; filled as strips so that it
@@ -40,7 +37,7 @@ PictureBox::PictureBox(int index, int twips_per_pixel, QColor back_color, QWidge
     setObjectName(text_of(layout::names::kCellPrefix) + QString::number(index));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    set_mark_name(QString{});
+    setAccessibleName(spoken::cell_name(index, game::Mark::empty));
 }
 
 int PictureBox::scale_width() const {
@@ -66,9 +63,42 @@ void PictureBox::cls() {
     update();
 }
 
-void PictureBox::set_mark_name(const QString& mark) {
-    const QString place = QString::fromUtf8(kPlaceNames[m_index]);
-    setAccessibleName(mark.isEmpty() ? place + QStringLiteral("，空") : place + QStringLiteral("，") + mark);
+void PictureBox::set_mark(game::Mark mark) {
+    const bool was_playable = is_playable();
+    const QString was_reason = reason();
+    m_mark = mark;
+    setAccessibleName(spoken::cell_name(m_index, mark));
+    playability_changed(was_playable, was_reason);
+}
+
+void PictureBox::set_closed(const QString& reason) {
+    const bool was_playable = is_playable();
+    const QString was_reason = this->reason();
+    m_closed_reason = reason;
+    playability_changed(was_playable, was_reason);
+}
+
+QString PictureBox::reason() const {
+    if (!m_closed_reason.isEmpty())
+        return m_closed_reason;
+    if (m_mark != game::Mark::empty)
+        return spoken::occupied(m_mark);
+    return {};
+}
+
+// Only what changed is told: a screen reader that is sent more than it can
+// read at once throws notifications away.
+void PictureBox::playability_changed(bool was_playable, const QString& was_reason) {
+    if (is_playable() != was_playable) {
+        QAccessible::State changed;
+        changed.disabled = true;
+        QAccessibleStateChangeEvent event{this, changed};
+        QAccessible::updateAccessibility(&event);
+    }
+    if (reason() != was_reason) {
+        QAccessibleEvent described{this, QAccessible::DescriptionChanged};
+        QAccessible::updateAccessibility(&described);
+    }
 }
 
 QRectF PictureBox::inner_area() const {
@@ -82,23 +112,12 @@ void PictureBox::set_shown(bool shown) {
     // Not opaque while hidden: the window paints its picture beneath.
     setAttribute(Qt::WA_OpaquePaintEvent, shown);
     setAttribute(Qt::WA_TransparentForMouseEvents, !shown);
-    // The oval outline in cell 0 hides and shows with it.
-    for (QWidget* child : findChildren<QWidget*>(QString{}, Qt::FindDirectChildrenOnly))
-        child->setVisible(shown);
     update();
 }
 
-void PictureBox::set_open(bool open) {
-    if (open == m_open)
-        return;
-    m_open = open;
-    QAccessible::State changed;
-    changed.disabled = true;
-    QAccessibleStateChangeEvent event{this, changed};
-    QAccessible::updateAccessibility(&event);
-}
-
 void PictureBox::click() {
+    if (!is_playable())
+        emit refused(m_index);
     emit clicked(m_index);
 }
 
@@ -143,7 +162,7 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     m_pressed = false;
     event->accept();
     if (released_inside)
-        emit clicked(m_index);
+        click();
 }
 
 void PictureBox::keyPressEvent(QKeyEvent* event) {
@@ -179,6 +198,7 @@ void PictureBox::focusInEvent(QFocusEvent* event) {
     m_focus_mark.focus_in(event->reason());
     update();
     QWidget::focusInEvent(event);
+    emit focused(m_index);
 }
 
 void PictureBox::focusOutEvent(QFocusEvent* event) {

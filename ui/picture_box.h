@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/mark.h"
 #include "ui/focus_mark.h"
 
 #include <QColor>
@@ -12,7 +13,8 @@ namespace ui {
 // A cell of the board: a purple box with a sunken two-pixel edge that keeps
 // whatever is drawn into it until it is cleared, through hiding and showing.
 // Drawing is in twips from the top left of the inner area. A click, Space or
-// Enter, and a screen reader's Press are one and the same click.
+// Enter (the keypad's too), and a screen reader's Press are one and the same
+// click.
 class PictureBox final : public QWidget {
     Q_OBJECT
 
@@ -27,8 +29,10 @@ public:
     void line(double x1, double y1, double x2, double y2, QColor colour);
     void cls();
 
-    // What the cell shows, for a screen reader: its place and its mark.
-    void set_mark_name(const QString& mark);
+    // The mark the cell shows, for a screen reader, which names the cell by
+    // its place and its mark.
+    void set_mark(game::Mark mark);
+    game::Mark mark() const { return m_mark; }
 
     // Hidden, the cell shows what lies beneath it, as if it were not there,
     // and lets presses through to the window; it keeps its drawing, its place
@@ -36,15 +40,22 @@ public:
     void set_shown(bool shown);
     bool is_shown() const { return m_shown; }
 
-    // Whether a click would be played now; a screen reader reads a closed
-    // cell as unavailable. Clicks are reported either way: the rules decide.
-    void set_open(bool open);
-    bool is_open() const { return m_open; }
+    // Why no click would be played on any cell now, or nothing while the
+    // board is open. A screen reader reads a closed or occupied cell as
+    // unavailable, and why. Clicks are reported either way: the rules decide.
+    void set_closed(const QString& reason);
+    bool is_playable() const { return m_closed_reason.isEmpty() && m_mark == game::Mark::empty; }
+    // Why the cell cannot be played, or nothing.
+    QString reason() const;
 
     void click();
 
 signals:
+    // A click that will not be played, told just before the click itself.
+    void refused(int index);
     void clicked(int index);
+    // The focus came to the cell, by whatever means.
+    void focused(int index);
     // An arrow key: move the focus by this many columns and rows.
     void step_requested(int index, int columns, int rows);
 
@@ -64,6 +75,8 @@ private:
     };
 
     QRectF inner_area() const;
+    // Tells a screen reader what changed of the cell's playability and reason.
+    void playability_changed(bool was_playable, const QString& was_reason);
 
     // The persistent image, kept as its strokes so that it paints sharp at
     // any pixel density.
@@ -73,7 +86,8 @@ private:
     QColor m_back_color;
     bool m_pressed{false};
     bool m_shown{true};
-    bool m_open{false};
+    game::Mark m_mark{game::Mark::empty};
+    QString m_closed_reason;
     FocusMark m_focus_mark;
 };
 

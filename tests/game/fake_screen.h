@@ -3,6 +3,7 @@
 #include "game/screen.h"
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,29 @@ enum class Drawn { nothing, circle, cross };
 struct DrawCall {
     int cell;
     Drawn mark;
+};
+
+struct FirstMover {
+    game::Side side;
+    game::Mark persons_mark;
+    // How many moves had been told before it.
+    std::size_t after_moves;
+    friend bool operator==(const FirstMover&, const FirstMover&) = default;
+    friend void PrintTo(const FirstMover& f, std::ostream* os) {
+        *os << (f.side == game::Side::person ? "the person" : "the computer") << " first, the person's mark "
+            << static_cast<int>(f.persons_mark) << ", after " << f.after_moves << " moves";
+    }
+};
+
+struct MoveTold {
+    int cell;
+    game::Mark mark;
+    game::Side by;
+    friend bool operator==(const MoveTold&, const MoveTold&) = default;
+    friend void PrintTo(const MoveTold& m, std::ostream* os) {
+        *os << "cell " << m.cell << " mark " << static_cast<int>(m.mark)
+            << (m.by == game::Side::person ? " by the person" : " by the computer");
+    }
 };
 
 class FakeScreen final : public game::Screen {
@@ -29,6 +53,11 @@ public:
     void stop_lot() override { lot_ticking = false; }
     void start_blink() override { blinking = true; }
     void stop_blink() override { blinking = false; }
+    void tell_first_mover(game::Side side, game::Mark mark) override {
+        first_movers.push_back({side, mark, moves.size()});
+    }
+    void tell_move(int cell, game::Mark mark, game::Side by) override { moves.push_back({cell, mark, by}); }
+    void tell_winning_line(const game::Line& line) override { winning_lines.push_back(line); }
 
     std::string lot_text() const { return lot_history.empty() ? "先手" : lot_history.back(); }
 
@@ -45,6 +74,9 @@ public:
     std::vector<DrawCall> draws;
     // Marks drawn into a cell that already showed one.
     int overdraws{0};
+    std::vector<FirstMover> first_movers;
+    std::vector<MoveTold> moves;
+    std::vector<game::Line> winning_lines;
 
 private:
     void draw(int cell, Drawn mark) {

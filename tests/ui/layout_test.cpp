@@ -115,16 +115,22 @@ TEST_F(Window, StackingAndFocusFollowTheLayout) {
                                   "Picture1_4", "Picture1_5", "Picture1_6", "Picture1_7", "Picture1_8",
                                   "Command2", "Command1", "Announcer"}));
     EXPECT_EQ(window.focusWidget(), cell(0));
-    QStringList tab_order;
+    // The focus chain follows the tab index; the Tab key stops at one cell
+    // of the nine, the board being one stop, then at both buttons.
+    QStringList chain;
+    QStringList tab_stops;
     const QWidget* widget = cell(0);
     do {
+        if (widget->focusPolicy() != Qt::NoFocus)
+            chain << widget->objectName();
         if (widget->focusPolicy() & Qt::TabFocus)
-            tab_order << widget->objectName();
+            tab_stops << widget->objectName();
         widget = widget->nextInFocusChain();
     } while (widget != cell(0));
-    EXPECT_EQ(tab_order,
+    EXPECT_EQ(chain,
               (QStringList{"Picture1_0", "Picture1_1", "Picture1_2", "Picture1_3", "Picture1_4", "Picture1_5",
                            "Picture1_6", "Picture1_7", "Picture1_8", "Command2", "Command1"}));
+    EXPECT_EQ(tab_stops, (QStringList{"Picture1_0", "Command2", "Command1"}));
 }
 
 TEST_F(Window, CellsNameTheirPlaceAndMark) {
