@@ -158,11 +158,11 @@ void GameWindow::close_cells() {
         case Phase::before_first_game:
             reason = spoken::kBeforeTheFirstGame + QStringLiteral("，") + spoken::kFirstGame;
             break;
+        // Closed in play only for the moment the computer's opening move
+        // takes, before the lot's end opens the board.
         case Phase::lot:
-            reason = spoken::kDuringTheLot;
-            break;
         case Phase::playing:
-            reason = spoken::kComputersTurn;
+            reason = spoken::kDuringTheLot;
             break;
         case Phase::over:
             reason = spoken::kGameOver + QStringLiteral("，") + spoken::kPlayAgain;
@@ -180,7 +180,7 @@ QString GameWindow::board_status() const {
     case Phase::lot:
         return spoken::kDuringTheLot;
     case Phase::playing:
-        return m_board_open ? spoken::kYourTurn + spoken::mark(m_persons_mark) : spoken::kComputersTurn;
+        return spoken::kYourTurn + spoken::mark(m_persons_mark);
     case Phase::over:
         return m_result + QStringLiteral(" ") + spoken::kPlayAgain;
     }

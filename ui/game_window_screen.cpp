@@ -97,7 +97,6 @@ void GameWindow::stop_lot() {
     if (m_phase == Phase::lot)
         m_phase = Phase::playing;
     m_announcer->release();
-    close_cells();
 }
 
 void GameWindow::start_blink() {

@@ -31,7 +31,6 @@ inline const QString kYourTurn = QStringLiteral("轮到您，您执");
 // Why a cell cannot be played now.
 inline const QString kBeforeTheFirstGame = QStringLiteral("还没开局");
 inline const QString kDuringTheLot = QStringLiteral("正在抽先手");
-inline const QString kComputersTurn = QStringLiteral("计算机在下");
 inline const QString kGameOver = QStringLiteral("本局已结束");
 QString occupied(game::Mark mark);
 

@@ -3,11 +3,15 @@ Runs under Debian's own python3, which has pyatspi, one process per desktop
 (pyatspi keeps the first bus it meets).
 
   at_spi.py tree APP          one node a line: depth, role, name, description,
-                              states and actions (each comma-separated), tabs between
+                              states and actions (each comma-separated), the
+                              row and column of a table's cell (or the rows and
+                              columns of a table) and the node's locale, tabs between
   at_spi.py press APP NAME    performs the Press action of the node named NAME
-  at_spi.py listen APP SECS   prints "ready", then for SECS seconds one event a
-                              line: type, the source's role and name, and the
-                              text the event carries ("<object>" when it carries none)
+  at_spi.py listen APP        prints "ready", then until it is ended one event a
+                              line: type, the source's role and name, detail1,
+                              and the text the event carries ("<object>" when it
+                              carries none); for a notification, the text of
+                              the labels inside it
 """
 
 import sys
@@ -15,7 +19,8 @@ import sys
 import pyatspi
 from gi.repository import GLib
 
-EVENTS = ["object:state-changed:showing", "object:text-changed:insert", "object:property-change:accessible-name"]
+EVENTS = ["object:state-changed:showing", "object:state-changed:sensitive", "object:text-changed:insert",
+          "object:property-change:accessible-name"]
 
 
 def application(name):
@@ -39,11 +44,26 @@ def actions(node):
     return [action.getName(i) for i in range(action.nActions)]
 
 
+def place(node):
+    """Where a table's cell stands, as its table says, or a table's size."""
+    try:
+        if node.getRole() == pyatspi.ROLE_TABLE:
+            table = node.queryTable()
+            return "%dx%d" % (table.nRows, table.nColumns)
+        if node.getRole() == pyatspi.ROLE_TABLE_CELL:
+            table = node.parent.queryTable()
+            index = node.getIndexInParent()
+            return "%d,%d" % (table.getRowAtIndex(index), table.getColumnAtIndex(index))
+    except NotImplementedError:
+        return "no table"
+    return ""
+
+
 def tree(app):
     for depth, node in nodes(application(app)):
         states = [pyatspi.stateToString(s) for s in node.getState().getStates()]
         print("\t".join([str(depth), node.getRoleName(), node.name, node.description, ",".join(sorted(states)),
-                         ",".join(actions(node))]))
+                         ",".join(actions(node)), place(node), node.get_object_locale() or ""]))
 
 
 def press(app, name):
@@ -56,18 +76,25 @@ def press(app, name):
     raise SystemExit("no node " + name)
 
 
-def listen(app, seconds):
+def said(node):
+    return "".join(node.getChildAtIndex(i).name for i in range(node.childCount))
+
+
+def listen(app):
     def heard(event):
         try:
             if event.host_application.name != app:
                 return
-            text = event.any_data if isinstance(event.any_data, str) else "<object>"
-            print("\t".join([event.type, event.source.getRoleName(), event.source.name, text]), flush=True)
+            source = event.source
+            if source.getRole() == pyatspi.ROLE_NOTIFICATION:
+                text = said(source)
+            else:
+                text = event.any_data if isinstance(event.any_data, str) else "<object>"
+            print("\t".join([event.type, source.getRoleName(), source.name, str(event.detail1), text]), flush=True)
         except Exception as error:  # a node gone by the time it is read
-            print("\t".join([event.type, "", "", "<gone: %s>" % error]), flush=True)
+            print("\t".join([event.type, "", "", "", "<gone: %s>" % error]), flush=True)
 
     pyatspi.Registry.registerEventListener(heard, *EVENTS)
-    GLib.timeout_add(int(float(seconds) * 1000), pyatspi.Registry.stop)
     GLib.idle_add(lambda: print("ready", flush=True) and False)
     pyatspi.Registry.start()
 

@@ -1,66 +1,192 @@
-"""What a screen reader finds and hears of the game, over the accessibility bus."""
+"""What a screen reader finds and hears of the game, over the accessibility bus.
+The lot is decided without chance: the game's draws are given."""
 
-import time
 import unittest
 
-from desktop import game_binary, Desktop
-from screen_reader import Reader, open_cells, RESULTS
+from desktop import PATIENCE, PURPLE, Desktop, wait_until
+from geometry import CELLS, WINDOW_SIZE
+from screen_reader import COMPUTER_FIRST, PERSON_FIRST, RESULTS, Reader, open_cells, scripted_binary
 
-BINARY = game_binary()
-LOT_OUTCOMES = ("计算机先!", "您先!")
+BINARY = scripted_binary()
+PLACES = ["左上", "中上", "右上", "左中", "中央", "右中", "左下", "中下", "右下"]
 
 
 class ScreenReader(unittest.TestCase):
-    def start(self, desktop, env):
-        desktop.start(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **env).wait_for_window()
+    def start(self, desktop, env, draws):
+        desktop.start(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", TOVREL_TEST_DRAWS=draws, **env).wait_for_window()
         reader = Reader(desktop, env)
-        return reader, reader.wait_for_tree()
+        reader.wait_for_tree(lambda tree: "focused" in tree.cells[0].states, "the focus on 左上 at start-up")
+        return reader
 
-    def test_the_window_a_frame_the_cells_bare_and_locked_before_the_first_game(self):
+    def listen(self, reader):
+        listener = reader.listen()
+        self.addCleanup(listener.stop)
+        return listener
+
+    def keys(self, desktop, *keys):
+        """Keys one after another, each `sleep` in between as xdotool reads it."""
+        desktop.xdotool(*[word for key in keys for word in (["sleep", key[6:]] if key.startswith("sleep ")
+                                                             else ["key", key])])
+
+    # Who moves first and the person's mark, each mark and whose it is, the
+    # result with its line and the key for the next game: from a key pressed
+    # soon after the start, while the lot runs or after it.
+    def test_every_announcement_in_order_however_soon_a_key_comes(self):
+        person_first = ["您先，您执圆圈", "您：左上，圆圈", "计算机：中央，叉"]
+        computer_first = ["计算机先，您执叉", "计算机：中央，圆圈", "您：左上，叉", "计算机：右下，圆圈"]
+        # draws, seconds from F2 to Space on 左上, everything said in order
+        # when the press is played; a press during the computer's lot is
+        # refused, says why, and its move is missing.
+        cases = [(PERSON_FIRST, delay, person_first) for delay in ("0.02", "0.1", "0.3")] \
+            + [(COMPUTER_FIRST, delay, computer_first) for delay in ("0.02", "0.1", "0.3")]
+        for draws, delay, expected in cases:
+            with self.subTest(draws=draws, delay=delay), Desktop(BINARY) as desktop, \
+                    desktop.accessibility_bus() as env:
+                reader = self.start(desktop, env, draws)
+                listener = self.listen(reader)
+                self.keys(desktop, "F2", "sleep " + delay, "space")
+                listener.wait_for(lambda heard: "正在抽先手" in heard.sentences()
+                                  or len(heard.sentences()) >= len(expected), "everything said")
+                sentences = listener.sentences()
+                if "正在抽先手" in sentences:
+                    listener.wait_for(lambda heard: len(heard.sentences()) >= 3, "the lot's outcome")
+                    sentences = listener.sentences()
+                    self.assertEqual(sentences.count("正在抽先手"), 1, sentences)
+                    self.assertEqual([s for s in sentences if s != "正在抽先手"], expected[:2], sentences)
+                    self.assertEqual(draws, COMPUTER_FIRST, "refused only while the computer's lot runs")
+                else:
+                    self.assertEqual(sentences, expected)
+
+    # A whole game, each move by a screen reader's Press: the lot's outcome
+    # once and first, then each move with whose it is, the result last.
+    def test_a_whole_game_told_move_by_move(self):
+        cases = [
+            (PERSON_FIRST, [1, 3, 0, 2], ["您先，您执圆圈", "您：中上，圆圈", "计算机：中央，叉", "您：左中，圆圈",
+                                          "计算机：右下，叉", "您：左上，圆圈", "计算机：左下，叉", "您：右上，圆圈",
+                                          "您赢了! 连成一线：左上、中上、右上", "按 F2 再来一局"]),
+            (COMPUTER_FIRST, [1, 0, 6], ["计算机先，您执叉", "计算机：中央，圆圈", "您：中上，叉", "计算机：右下，圆圈",
+                                         "您：左上，叉", "计算机：右上，圆圈", "您：左下，叉", "计算机：右中，圆圈",
+                                         "您输了! 连成一线：右上、右中、右下", "按 F2 再来一局"]),
+        ]
+        for draws, moves, expected in cases:
+            with self.subTest(draws=draws), Desktop(BINARY) as desktop, desktop.accessibility_bus() as env:
+                reader = self.start(desktop, env, draws)
+                listener = self.listen(reader)
+                reader.press("开始")
+                for cell in moves:
+                    tree = reader.wait_for_tree(lambda tree: cell in open_cells(tree), "cell %d to open" % cell)
+                    reader.press(tree.cells[cell].name)
+                listener.wait_for(lambda heard: any(s.startswith("按 F2") for s in heard.sentences()),
+                                  "the result")
+                self.assertEqual(listener.sentences(), expected)
+
+    def test_the_board_is_a_grid_of_the_nine_cells(self):
         with Desktop(BINARY) as desktop, desktop.accessibility_bus() as env:
-            _, tree = self.start(desktop, env)
+            tree = self.start(desktop, env, PERSON_FIRST).tree()
             window = tree.nodes[1]
             self.assertEqual((window.depth, window.role, window.name), (1, "frame", "Tovrel"))
+            self.assertEqual((tree.board.name, tree.board.place), ("棋盘", "3x3"))
+            for index, cell in enumerate(tree.cells):
+                self.assertEqual((cell.depth, cell.name, cell.place),
+                                 (tree.board.depth + 1, PLACES[index] + "，空", "%d,%d" % divmod(index, 3)))
+                self.assertIn("Press", cell.actions, cell.name)
             top_left = tree.nodes.index(tree.cells[0])
             self.assertLessEqual(tree.nodes[top_left + 1].depth, tree.cells[0].depth, "no node inside 左上")
-            for cell in tree.cells:
-                self.assertIn("Press", cell.actions, cell.name)
-                self.assertFalse({"enabled", "sensitive"} & cell.states, cell.name + " reads as available")
-                self.assertEqual(cell.description, "现在不能下")
 
-    def test_a_cell_is_played_by_its_press_action(self):
+    # Why a cell cannot be played, and where the game stands, read at any
+    # moment: before the first game, on the person's turn, when it is over.
+    def test_cells_and_board_say_why_and_where_the_game_stands(self):
         with Desktop(BINARY) as desktop, desktop.accessibility_bus() as env:
-            reader, _ = self.start(desktop, env)
-            reader.press("开始")
-            tree = reader.wait_for_tree(open_cells, "the board to open")
-            cell = open_cells(tree)[-1]
-            reader.press(tree.cells[cell].name)
-            reader.wait_for_tree(lambda tree: not tree.cells[cell].name.endswith("空"), "the pressed cell's mark")
+            reader = self.start(desktop, env, COMPUTER_FIRST)
+            listener = self.listen(reader)
+            stages = [
+                ("before the first game", lambda: None, "还没开局，按 F2 开始", True,
+                 ["还没开局，按 F2 开始"] * 9),
+                ("the person's turn", lambda: reader.press("开始"), "轮到您，您执叉", False,
+                 [""] * 4 + ["已有圆圈"] + [""] * 4),
+                ("a mark of the person's", lambda: reader.press("中上，空"), "轮到您，您执叉", False,
+                 [""] + ["已有叉"] + [""] * 2 + ["已有圆圈"] + [""] * 3 + ["已有圆圈"]),
+                ("the game over", lambda: [reader.press(name) for name in ("左上，空", "左下，空")],
+                 "您输了! 按 F2 再来一局", True, ["本局已结束，按 F2 再来一局"] * 9),
+            ]
+            for stage, act, status, start_available, reasons in stages:
+                with self.subTest(stage):
+                    act()
+                    tree = reader.wait_for_tree(lambda tree: tree.board.description == status, status)
+                    self.assertEqual([cell.description for cell in tree.cells], reasons)
+                    self.assertEqual([cell.available() for cell in tree.cells], [not r for r in reasons],
+                                     "only a cell with no reason reads as available")
+                    self.assertEqual(tree.named("开始").available(), start_available,
+                                     "开始 is there with its state")
+            # A press that is not played says why.
+            listener.wait_for(lambda heard: heard.said()[-1:] == ["您：左下，叉。计算机：右中，圆圈。"
+                                                                "您输了! 连成一线：右上、右中、右下。按 F2 再来一局"],
+                              "the result")
+            reader.press("中央，圆圈")
+            listener.wait_for(lambda heard: heard.said()[-1] == "本局已结束，按 F2 再来一局", "the reason")
 
-    def test_a_screen_reader_hears_the_lot_the_computers_move_and_the_result(self):
+    # The cells tell a screen reader when the board opens and when it locks,
+    # for either lot.
+    def test_the_cells_tell_when_the_board_opens_and_locks(self):
+        for draws, moves in [(PERSON_FIRST, [1, 3, 0, 2]), (COMPUTER_FIRST, [1, 0, 6])]:
+            with self.subTest(draws=draws), Desktop(BINARY) as desktop, desktop.accessibility_bus() as env:
+                reader = self.start(desktop, env, draws)
+                listener = self.listen(reader)
+
+                def changes(available):
+                    return {name for kind, role, name, detail, _ in listener.events()
+                            if kind == "object:state-changed:sensitive" and detail == available}
+                reader.press("开始")
+                listener.wait_for(lambda _: len(changes("1")) >= 8, "the board to open")
+                opened = changes("1")
+                self.assertEqual({name[:2] for name in opened} | {"中央"}, set(PLACES), opened)
+                for cell in moves:
+                    tree = reader.wait_for_tree(lambda tree: cell in open_cells(tree), "cell %d to open" % cell)
+                    reader.press(tree.cells[cell].name)
+                tree = reader.wait_for_tree(lambda tree: tree.board.description.endswith("再来一局"), "the end")
+                listener.wait_for(lambda _: {c.name for c in tree.cells if c.name.endswith("空")}
+                                  <= changes("0"), "the board to lock")
+
+    def test_a_new_game_by_key_only_when_start_could_be_pressed(self):
+        for key in ["F2", "ctrl+n"]:
+            with self.subTest(key=key), Desktop(BINARY) as desktop, desktop.accessibility_bus() as env:
+                reader = self.start(desktop, env, PERSON_FIRST)
+                listener = self.listen(reader)
+                self.keys(desktop, key)
+                reader.wait_for_tree(lambda tree: tree.board.description == "轮到您，您执圆圈", "a game by " + key)
+                self.keys(desktop, "space")
+                tree = reader.wait_for_tree(lambda tree: tree.cells[4].name == "中央，叉", "the answer")
+                self.keys(desktop, key)
+                listener.wait_for(lambda heard: heard.said()[-1:] == ["本局还没结束"], "the key refused")
+                self.assertEqual([cell.name for cell in reader.tree().cells], [cell.name for cell in tree.cells],
+                                 "the game goes on")
+                while tree.result() not in RESULTS:
+                    reader.press(tree.cells[open_cells(tree)[0]].name)
+                    tree = reader.wait_for_tree(lambda tree: open_cells(tree) or tree.result() in RESULTS,
+                                                "the answer")
+                self.keys(desktop, key)
+                reader.wait_for_tree(lambda tree: all(cell.name.endswith("空") for cell in tree.cells)
+                                     and tree.result() == "胜负", "the next game by " + key)
+
+    def test_no_event_while_the_winning_line_blinks(self):
         with Desktop(BINARY) as desktop, desktop.accessibility_bus() as env:
-            reader, _ = self.start(desktop, env)
-            listener = reader.listen(8)
+            reader = self.start(desktop, env, PERSON_FIRST)
             reader.press("开始")
-            time.sleep(0.5)  # the lot runs for 180 ms at most
-            tree = reader.wait_for_tree(open_cells, "the board to open")
-            lot = tree.labels[0].name
-            while tree.result() not in RESULTS:
-                reader.press(tree.cells[open_cells(tree)[0]].name)
-                tree = reader.wait_for_tree(lambda tree: open_cells(tree) or tree.result() in RESULTS)
-            time.sleep(0.5)
-            said = [text for kind, role, text, _ in listener.events()
-                    if kind == "object:state-changed:showing" and role == "notification"]
+            for cell in [1, 3, 0, 2]:
+                tree = reader.wait_for_tree(lambda tree: cell in open_cells(tree), "cell %d to open" % cell)
+                reader.press(tree.cells[cell].name)
+            reader.wait_for_tree(lambda tree: tree.result() == "您赢了!", "the win")
+            game = desktop.games[0]
+            listener = self.listen(reader)
+            seen = []
 
-            self.assertIn(lot, LOT_OUTCOMES)
-            self.assertEqual(said[0].split(" ")[0], lot, "the lot's outcome comes first: %s" % said)
-            marks = " ".join(said).split(" ")
-            computers = "圆圈" if lot == "计算机先!" else "叉"
-            self.assertTrue(any(mark.endswith(computers) for mark in marks), "the computer's moves: %s" % said)
-            self.assertEqual(marks[-1], tree.result(), "the result comes last: %s" % said)
-            for cell in tree.cells:
-                if not cell.name.endswith("空"):
-                    self.assertIn(cell.name, marks, "every mark is said")
+            corner = ((CELLS[0][0] + 3) / WINDOW_SIZE[0], (CELLS[0][1] + 3) / WINDOW_SIZE[1])
+
+            def blinked():
+                seen.append(game.shows(corner, PURPLE))
+                return seen.count(True) >= 2 and seen.count(False) >= 2
+            wait_until(blinked, PATIENCE, "two blinks of the line through 左上")
+            self.assertEqual(listener.stop(), [], "the blink is silent")
 
 
 if __name__ == "__main__":

@@ -56,11 +56,59 @@ TEST_F(Keyboard, SpaceAndEnterOnACellClickIt) {
         EXPECT_EQ(click.at(0).toInt(), 7);
 }
 
-TEST_F(Keyboard, SpaceAndEnterPressTheButtons) {
+struct PressKey {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+void PrintTo(const PressKey& k, std::ostream* os) {
+    *os << k.name;
+}
+
+class PressKeys : public Keyboard, public ::testing::WithParamInterface<PressKey> {};
+
+// Space, Enter and the keypad's Enter press a button, as they click a cell.
+TEST_P(PressKeys, PressTheButtonsAndClickTheCells) {
+    const auto& k = GetParam();
     QSignalSpy presses{&window, &ui::GameWindow::new_game_pressed};
-    QTest::keyClick(button("Command1"), Qt::Key_Space);
-    QTest::keyClick(button("Command1"), Qt::Key_Return);
-    EXPECT_EQ(presses.size(), 2);
+    QSignalSpy clicks{&window, &ui::GameWindow::cell_clicked};
+    QTest::keyClick(button("Command1"), k.key, k.modifiers);
+    QTest::keyClick(cell(7), k.key, k.modifiers);
+    EXPECT_EQ(presses.size(), 1);
+    ASSERT_EQ(clicks.size(), 1);
+    EXPECT_EQ(clicks.front().at(0).toInt(), 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PressKeys,
+                         ::testing::Values(PressKey{"Space", Qt::Key_Space, Qt::NoModifier},
+                                           PressKey{"Return", Qt::Key_Return, Qt::NoModifier},
+                                           PressKey{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier}),
+                         [](const auto& info) { return std::string{info.param.name}; });
+
+// The start button takes no focus from a click: the keyboard stays on the board.
+TEST_F(Keyboard, AClickOnStartLeavesTheFocusOnTheCell) {
+    cell(4)->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(button("Command1"), Qt::LeftButton);
+    EXPECT_EQ(window.focusWidget(), cell(4));
+}
+
+// The board is one stop of the Tab key, the cell last visited; Shift+Tab
+// comes back to it from the buttons.
+TEST_F(Keyboard, TheBoardIsOneTabStop) {
+    cell(3)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(cell(3), Qt::Key_Right);
+    QTest::keyClick(cell(4), Qt::Key_Tab);
+    EXPECT_EQ(window.focusWidget(), button("Command2"));
+    QTest::keyClick(button("Command2"), Qt::Key_Tab);
+    EXPECT_EQ(window.focusWidget(), button("Command1"));
+    QTest::keyClick(button("Command1"), Qt::Key_Tab);
+    EXPECT_EQ(window.focusWidget(), cell(4));
+    QTest::keyClick(cell(4), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(window.focusWidget(), button("Command1"));
+    QTest::keyClick(button("Command1"), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(button("Command2"), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(window.focusWidget(), cell(4));
 }
 
 // A whole game by keys alone, wired to the rules: the person wins.
@@ -75,6 +123,20 @@ TEST_F(Keyboard, PlaysAWholeGame) {
         QTest::keyClick(cell(index), Qt::Key_Space);
     }
     EXPECT_EQ(label("Label2")->text(), "您赢了!");
+}
+
+// F2 and Ctrl+N press start, and only while start could be pressed.
+TEST_F(Keyboard, F2AndCtrlNPressStartOnlyWhenItCouldBe) {
+    QSignalSpy presses{&window, &ui::GameWindow::new_game_pressed};
+    for (const QKeySequence& keys : {QKeySequence{Qt::Key_F2}, QKeySequence{QKeySequence::New}}) {
+        window.enable_new_game(false);
+        QTest::keySequence(cell(0), keys);
+        EXPECT_EQ(presses.size(), 0) << keys.toString().toStdString() << " in a game";
+        window.enable_new_game(true);
+        QTest::keySequence(cell(0), keys);
+        EXPECT_EQ(presses.size(), 1) << keys.toString().toStdString() << " after it";
+        presses.clear();
+    }
 }
 
 // The number of pixels of a cell that are pure black or pure white: the
