@@ -16,8 +16,8 @@ import tempfile
 from desktop import PATIENCE, require, wait_until
 
 ORCA_TOOLS = ["orca", "speech-dispatcher", "espeak-ng", "script", "localedef"]
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'")
-BRAILLE = re.compile(r"BRAILLE LINE:\s*'(.*)'")
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{")
+BRAILLE = re.compile(r"BRAILLE LINE:\s*'(.*)'$")
 
 
 class Orca:

@@ -1,19 +1,20 @@
 """The game played with keys alone, on a real desktop: from start-up, with no
-click, the keyboard reaches every control; the blink leaves the focus alone."""
+click, the keyboard reaches every control; the blink leaves the focus alone.
+The board is one stop of the Tab key, its cells reached by the arrows."""
 
 import time
 import unittest
 
-from desktop import game_binary, Desktop
-from screen_reader import Reader, open_cells, RESULTS
+from desktop import Desktop
+from screen_reader import PERSON_FIRST, Reader, open_cells, RESULTS, scripted_binary
 
-BINARY = game_binary()
-CONTROLS = 11  # nine cells, then 退出, then 开始
+BINARY = scripted_binary()
+STOPS = 3  # the board, then 退出, then 开始
 
 
 class Keyboard(unittest.TestCase):
     def start(self, desktop, env):
-        desktop.start(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **env).wait_for_window()
+        desktop.start(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", TOVREL_TEST_DRAWS=PERSON_FIRST, **env).wait_for_window()
         reader = Reader(desktop, env)
         reader.wait_for_tree(lambda tree: "focused" in tree.cells[0].states, "the focus on 左上 at start-up")
         return reader
@@ -25,8 +26,7 @@ class Keyboard(unittest.TestCase):
 
     def play_by_keys(self, desktop, reader):
         """开始 by Shift+Tab and Space, then each move by arrows and Space or Enter, to the result."""
-        here = reader.tree().focused_cell()
-        back_to_new_game = 1 + here if here is not None else 0
+        back_to_new_game = 1 if reader.tree().focused_cell() is not None else 0
         self.key(desktop, *["shift+Tab"] * back_to_new_game, "space")
         tree = reader.wait_for_tree(lambda tree: open_cells(tree), "the board to open")
         for move in range(5):
@@ -61,12 +61,9 @@ class Keyboard(unittest.TestCase):
     def test_the_blink_keeps_the_focus_and_the_tab_order(self):
         with Desktop(BINARY) as desktop, desktop.accessibility_bus() as env:
             reader = self.start(desktop, env)
-            for _ in range(6):
-                tree = self.play_by_keys(desktop, reader)
-                if tree.winning_line():
-                    break
-            else:
-                self.skipTest("six draws in a row")
+            # The person moves first and the first open cell each time: a win.
+            tree = self.play_by_keys(desktop, reader)
+            self.assertIsNotNone(tree.winning_line(), tree.result())
             # Onto the line's first cell, then through whole blinks.
             target, here = tree.winning_line()[0], tree.focused_cell()
             rows, columns = target // 3 - here // 3, target % 3 - here % 3
@@ -76,11 +73,11 @@ class Keyboard(unittest.TestCase):
             for _ in range(6):
                 self.assertEqual(reader.tree().focused().name, name, "the focus stays on the blinking cell")
                 time.sleep(0.13)
-            visited = set()
-            for _ in range(CONTROLS):
+            visited = []
+            for _ in range(STOPS):
                 self.key(desktop, "Tab")
-                visited.add(reader.tree().focused().name)
-            self.assertEqual(visited, {cell.name for cell in tree.cells} | {"退出", "开始"})
+                visited.append(reader.tree().focused().name)
+            self.assertEqual(visited, ["退出", "开始", name], "the board is one stop, the cell last visited")
 
 
 if __name__ == "__main__":

@@ -1,0 +1,41 @@
+"""A fast game by keys alone, read by Orca itself: every announcement is
+heard, in order, each move saying whose it is, and braille and Orca's message
+history get the same text."""
+
+import unittest
+
+from desktop import Desktop
+from orca import orca
+from screen_reader import PERSON_FIRST, Reader, scripted_binary
+
+BINARY = scripted_binary()
+# 开始 by F2, then every key 80 ms after the one before: the person plays
+# 左上, 中上, 左下, 右中 and 中下, reached by the arrows, for a drawn game.
+KEYS = ["F2", "space", "Right", "space", "Down", "Down", "Left", "space", "Up", "Right", "Right", "space",
+        "Down", "Left", "space"]
+HEARD = ["您先，您执圆圈", "您：左上，圆圈", "计算机：中央，叉", "您：中上，圆圈", "计算机：右上，叉",
+         "您：左下，圆圈", "计算机：左中，叉", "您：右中，圆圈", "计算机：右下，叉", "您：中下，圆圈",
+         "和局！按 F2 再来一局"]
+
+
+def sentences(texts):
+    return [part for text in texts for part in text.rstrip(".").split("。")]
+
+
+class Orca(unittest.TestCase):
+    def test_a_fast_game_by_keys_is_heard_whole(self):
+        with Desktop(BINARY) as desktop, desktop.accessibility_bus() as env, orca(desktop, env) as reader:
+            desktop.start(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", TOVREL_TEST_DRAWS=PERSON_FIRST,
+                          **env).wait_for_window()
+            Reader(desktop, env).wait_for_tree(lambda tree: "focused" in tree.cells[0].states, "the focus on 左上")
+            reader.wait_to_say(lambda said: any("还没开局" in text for text in said), "Orca reading the board")
+            desktop.xdotool(*sum((["key", key, "sleep", "0.08"] for key in KEYS), [])[:-2])
+            reader.wait_to_say(lambda said: HEARD[-1] in sentences(said), "the result")
+            heard = [sentence for sentence in sentences(reader.said()) if sentence in HEARD]
+            self.assertEqual(heard, HEARD, "\n".join(reader.said()))
+            brailled = [sentence for sentence in sentences(reader.brailled()) if sentence in HEARD]
+            self.assertEqual(brailled, HEARD, "\n".join(reader.brailled()))
+
+
+if __name__ == "__main__":
+    unittest.main()
