@@ -5,7 +5,6 @@
 #include "ui/picture_box.h"
 
 #include <QAccessibleWidget>
-#include <QLocale>
 
 namespace ui {
 
@@ -233,9 +232,6 @@ bool is(const QString& class_name) {
 } // namespace
 
 void install_accessibility() {
-    // Every text of the game is Chinese, whatever the desktop's language: a
-    // screen reader asks for the language here.
-    QLocale::setDefault(QLocale{QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China});
     QAccessible::installFactory([](const QString& class_name, QObject* object) -> QAccessibleInterface* {
         if (!object->isWidgetType())
             return nullptr;

@@ -5,7 +5,7 @@ Runs under Debian's own python3, which has pyatspi, one process per desktop
   at_spi.py tree APP          one node a line: depth, role, name, description,
                               states and actions (each comma-separated), the
                               row and column of a table's cell (or the rows and
-                              columns of a table) and the node's locale, tabs between
+                              columns of a table), tabs between
   at_spi.py press APP NAME    performs the Press action of the node named NAME
   at_spi.py listen APP        prints "ready", then until it is ended one event a
                               line: type, the source's role and name, detail1,
@@ -63,7 +63,7 @@ def tree(app):
     for depth, node in nodes(application(app)):
         states = [pyatspi.stateToString(s) for s in node.getState().getStates()]
         print("\t".join([str(depth), node.getRoleName(), node.name, node.description, ",".join(sorted(states)),
-                         ",".join(actions(node)), place(node), node.get_object_locale() or ""]))
+                         ",".join(actions(node)), place(node)]))
 
 
 def press(app, name):

@@ -17,7 +17,7 @@ COMPUTER_FIRST, PERSON_FIRST = "0.1", "0.3"
 
 class Node:
     def __init__(self, row):
-        depth, self.role, self.name, self.description, states, actions, self.place, self.locale = row
+        depth, self.role, self.name, self.description, states, actions, self.place = row
         self.depth = int(depth)
         self.states = set(states.split(",")) - {""}
         self.actions = actions.split(",") if actions else []
@@ -68,7 +68,7 @@ class Reader:
 
     def tree(self):
         rows = [line.split("\t") for line in self.run("tree", "tovrel").stdout.splitlines()]
-        return Tree([Node(row) for row in rows if len(row) == 8])
+        return Tree([Node(row) for row in rows if len(row) == 7])
 
     def wait_for_tree(self, condition=lambda tree: True, what="the accessibility tree", timeout=PATIENCE):
         def ready():
