@@ -4,14 +4,15 @@
 #include "game/game.h"
 #include "shell/bring_forward.h"
 #include "shell/come_forward_listener.h"
-#include "shell/come_forward_request.h"
 #include "shell/desktop_hints.h"
 #include "shell/display_check.h"
 #include "shell/quit_on_signal.h"
+#include "shell/runtime_directory.h"
 #include "shell/screen_fit.h"
-#include "shell/single_copy_lock.h"
+#include "shell/single_copy_claim.h"
 #include "shell/standard_streams.h"
 #include "shell/surface_drag.h"
+#include "shell/toolkit_messages.h"
 #include "shell/window_activation.h"
 #include "shell/window_shape.h"
 #include "ui/accessibility.h"
@@ -31,34 +32,43 @@ std::unique_ptr<QApplication> make_application(int& argc, char** argv) {
     return std::make_unique<QApplication>(argc, argv);
 }
 
+void say(const QString& line) {
+    std::fprintf(stderr, "tovrel: %s\n", qPrintable(line));
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     shell::open_closed_standard_streams();
+    shell::prefix_toolkit_messages();
+    shell::forget_relative_runtime_directory();
     QCoreApplication::setApplicationName(QStringLiteral("tovrel"));
 
     // One copy at a time, decided before anything shows. Static, so that the
-    // lock is held until the program has ended, however it ends.
-    static shell::SingleCopyLock lock;
-    switch (lock.acquire()) {
-    case shell::SingleCopyLock::Outcome::acquired:
+    // claim is held until the program ends, however it ends.
+    static shell::SingleCopyClaim claim;
+    switch (claim.claim()) {
+    case shell::SingleCopyClaim::Outcome::claimed:
+        if (!claim.problem().isEmpty())
+            say(claim.problem());
         break;
-    case shell::SingleCopyLock::Outcome::already_running:
-        shell::ask_running_copy_to_come_forward(lock.directory());
+    case shell::SingleCopyClaim::Outcome::already_running:
         std::fputs("tovrel: Tovrel is already running\n", stderr);
         return 0;
-    case shell::SingleCopyLock::Outcome::failed:
-        std::fprintf(stderr, "tovrel: %s\n", qPrintable(lock.error()));
+    case shell::SingleCopyClaim::Outcome::failed:
+        say(claim.problem());
         return 1;
     }
+    shell::keep_runtime_directory(claim.lock().directory());
 
     const auto app = make_application(argc, argv);
-    ui::install_font_substitutes();
+    if (const QString missing = ui::install_font_substitutes(); !missing.isEmpty())
+        say(missing);
     ui::install_accessibility();
 
     ui::GameWindow window{ui::screen_twips_per_pixel()};
     if (const QString problem = shell::unusable_scale(window); !problem.isEmpty()) {
-        std::fprintf(stderr, "tovrel: %s\n", qPrintable(problem));
+        say(problem);
         return 1;
     }
     window.move(shell::fit_on_screen(window.geometry(), window.screen()->availableGeometry()));
@@ -68,17 +78,24 @@ int main(int argc, char* argv[]) {
         shell::cut_to_oval(*button);
     shell::SurfaceDrag drag{window};
     shell::close_on_termination_signals(window);
-    lock.hold_against_removal(window);
+    claim.lock().hold_against_removal(window);
     // A second start brings this window forward, since it has no taskbar
     // button to be found by; without the channel the game plays on.
     shell::ComeForwardListener listener{[&window] { shell::bring_forward(window); }};
-    if (const QString problem = listener.listen(lock.directory()); !problem.isEmpty())
-        std::fprintf(stderr, "tovrel: %s\n", qPrintable(problem));
+    if (const int channel = claim.take_channel(); channel >= 0) {
+        if (const QString problem = listener.listen(channel); !problem.isEmpty())
+            say(problem);
+    }
 
     game::Game rules{window, app::random_source()};
     app::connect_rules(window, rules);
 
     window.show();
     shell::activate_on_start(window);
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // The window has gone: a start from now on gets a game of its own, however
+    // long the rest of the ending takes.
+    listener.close();
+    claim.release();
+    return status;
 }

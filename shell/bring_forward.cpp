@@ -8,9 +8,10 @@ namespace shell {
 
 void bring_forward(QWidget& window) {
     window.raise();
-    // On X11 the window manager is asked directly. Elsewhere Qt asks: on
-    // Wayland by xdg-activation, where the compositor offers it.
-    if (!x11::request_activation(window))
+    // On X11 the window manager is asked directly, or without one the focus
+    // is taken. Elsewhere Qt asks: on Wayland by xdg-activation, where the
+    // compositor offers it.
+    if (!x11::request_activation(window) && !x11::take_focus(window))
         window.activateWindow();
 }
 

@@ -4,7 +4,6 @@
 
 #include <QLocalSocket>
 #include <QTimer>
-#include <sys/socket.h>
 #include <unistd.h>
 
 namespace shell {
@@ -18,16 +17,15 @@ constexpr int kPatienceMs = 1000;
 constexpr int kMostOpen = 8;
 
 bool from_this_user(const QLocalSocket& socket) {
-    ucred peer{};
-    socklen_t size = sizeof peer;
-    return ::getsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) ==
-               0 &&
-           peer.uid == ::geteuid();
+    return come_forward::peer_is_this_user(static_cast<int>(socket.socketDescriptor()));
 }
 
-// Whatever it sent is thrown away first, so that it never counts as a request.
+// Whatever it sent is thrown away first, so that it never counts as a request;
+// and it is not read again as it closes.
 void drop(QLocalSocket& socket) {
     socket.readAll();
+    QObject::disconnect(&socket, &QLocalSocket::disconnected, nullptr, nullptr);
+    QObject::disconnect(&socket, &QLocalSocket::readyRead, nullptr, nullptr);
     socket.abort();
     socket.deleteLater();
 }
@@ -42,8 +40,6 @@ void drop_unless_request_so_far(QLocalSocket& socket) {
 
 ComeForwardListener::ComeForwardListener(std::function<void()> come_forward)
     : m_come_forward{std::move(come_forward)} {
-    // The socket is made owner-only, inside a directory that is the user's alone.
-    m_server.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&m_server, &QLocalServer::newConnection, this, &ComeForwardListener::accept_connections);
 }
 
@@ -54,12 +50,15 @@ ComeForwardListener::~ComeForwardListener() {
         QObject::disconnect(socket, nullptr, this, nullptr);
 }
 
-QString ComeForwardListener::listen(const QString& directory) {
-    const QString path = come_forward::channel_path(directory);
-    QLocalServer::removeServer(path);
-    if (m_server.listen(path))
+QString ComeForwardListener::listen(int channel) {
+    if (m_server.listen(channel))
         return {};
-    return QStringLiteral("cannot listen for a second start at %1: %2").arg(path, m_server.errorString());
+    ::close(channel);
+    return QStringLiteral("cannot listen for a second start: %1").arg(m_server.errorString());
+}
+
+void ComeForwardListener::close() {
+    m_server.close();
 }
 
 void ComeForwardListener::accept_connections() {

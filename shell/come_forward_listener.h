@@ -7,9 +7,9 @@
 
 namespace shell {
 
-// The running copy's side of the channel: listens beside the single-copy lock
-// and calls `come_forward` for each request from a second start of this
-// user's. Anything else that connects is closed unread or after a few bytes.
+// The running copy's side of the channel: calls `come_forward` for each
+// request from a second start of this user's. Anything else that connects is
+// closed unread or after a few bytes.
 class ComeForwardListener final : public QObject {
     Q_OBJECT
 
@@ -19,10 +19,11 @@ public:
     ComeForwardListener(const ComeForwardListener&) = delete;
     ComeForwardListener& operator=(const ComeForwardListener&) = delete;
 
-    // Only for the copy that holds the lock, once the application exists:
-    // whatever is at the channel's path is then left over from an earlier run
-    // and is replaced. Why it cannot listen, in one line, else empty.
-    QString listen(const QString& directory);
+    // Takes the listening socket of the single-copy claim, once the
+    // application exists. Why it cannot listen, in one line, else empty.
+    QString listen(int channel);
+    // No more requests: the game is ending.
+    void close();
 
 private:
     void accept_connections();

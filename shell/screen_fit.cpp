@@ -1,5 +1,8 @@
 #include "shell/screen_fit.h"
 
+#include <QGuiApplication>
+#include <QRegion>
+#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -26,12 +29,23 @@ QPoint fit_on_screen(const QRect& window, const QRect& available) {
             fit(window.y(), window.height(), available.y(), available.height())};
 }
 
+bool oval_shows_on(const QRect& window, const QRect& available) {
+    if (available.isEmpty())
+        return true;
+    const QRect placed{fit_on_screen(window, available), window.size()};
+    return QRegion{placed, QRegion::Ellipse}.intersects(available);
+}
+
 QString unusable_scale(const QWidget& window) {
     const double ratio = window.devicePixelRatioF();
     const double width = window.width() * ratio;
     const double height = window.height() * ratio;
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const bool shows_somewhere = std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {
+        return oval_shows_on(window.geometry(), screen->availableGeometry());
+    });
     if (std::isfinite(ratio) && ratio > 0 && width >= 1 && height >= 1 && width <= kLargestDevicePixels &&
-        height <= kLargestDevicePixels)
+        height <= kLargestDevicePixels && shows_somewhere)
         return {};
     return QStringLiteral("cannot show a window of %1 by %2 pixels at a device pixel ratio of %3")
         .arg(window.width())

@@ -13,9 +13,15 @@ namespace shell {
 // lie inside (its top left corner first, where it is larger than the area).
 QPoint fit_on_screen(const QRect& window, const QRect& available);
 
+// Whether any of the window's oval lies inside the available area once the
+// window is placed there as fit_on_screen() places it. A window far larger
+// than the screen, at its top left, shows only the corner outside its oval.
+bool oval_shows_on(const QRect& window, const QRect& available);
+
 // Why the window cannot be shown at the scale the desktop asks for (a factor
 // of 0, inf or nan, or one that makes the window larger than a display can
-// hold), or nothing when it can.
+// hold, or so large that none of its oval would be on any screen), or
+// nothing when it can.
 QString unusable_scale(const QWidget& window);
 
 } // namespace shell

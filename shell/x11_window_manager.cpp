@@ -189,3 +189,19 @@ bool cancel_move(QWidget& window) {
 }
 
 } // namespace shell::x11
+
+namespace shell::x11 {
+
+bool take_focus(QWidget& window) {
+    xcb_connection_t* c = connection();
+    if (c == nullptr)
+        return false;
+    // With the time of now: Qt would give the time of the last event it saw,
+    // which the server refuses once another program has taken the focus since.
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(window.winId()),
+                        XCB_CURRENT_TIME);
+    xcb_flush(c);
+    return true;
+}
+
+} // namespace shell::x11

@@ -33,4 +33,8 @@ bool start_move(QWidget& window, QPoint pressed_at);
 // otherwise follow the hovering pointer until the next click.
 bool cancel_move(QWidget& window);
 
+// Gives the window the keyboard, where no window manager takes requests to
+// activate it: the window has been raised, and the person asked for it.
+bool take_focus(QWidget& window);
+
 } // namespace shell::x11

@@ -36,4 +36,34 @@ INSTANTIATE_TEST_SUITE_P(
                       Placement{"NoAvailableArea", {185, 145, 299, 218}, {}, {185, 145}}),
     [](const auto& info) { return std::string{info.param.name}; });
 
+struct Showing {
+    const char* name;
+    QRect window;
+    QRect available;
+    bool shows;
+};
+
+void PrintTo(const Showing& s, std::ostream* os) {
+    *os << s.name;
+}
+
+class OvalShowsOn : public ::testing::TestWithParam<Showing> {};
+
+TEST_P(OvalShowsOn, SomeOfTheOvalIsOnTheScreen) {
+    const auto& s = GetParam();
+    EXPECT_EQ(shell::oval_shows_on(s.window, s.available), s.shows);
+}
+
+// In the toolkit's pixels: at a device pixel ratio of 24 a screen of 1024 by
+// 768 is 42.7 by 32 of them, the window still 299 by 218, placed at the top
+// left, where only the rectangle's corner outside the oval is on the screen.
+INSTANTIATE_TEST_SUITE_P(
+    Screens, OvalShowsOn,
+    ::testing::Values(Showing{"Fits", {185, 145, 299, 218}, {0, 0, 1024, 768}, true},
+                      Showing{"FourTimesTooLarge", {740, 580, 1196, 872}, {0, 0, 1024, 768}, true},
+                      Showing{"OnlyTheCornerOnScreen", {185, 145, 299, 218}, {0, 0, 42, 32}, false},
+                      Showing{"AFewPixelsOfTheOval", {185, 145, 299, 218}, {0, 0, 48, 36}, true},
+                      Showing{"NoAvailableAreaToJudgeBy", {185, 145, 299, 218}, {}, true}),
+    [](const auto& info) { return std::string{info.param.name}; });
+
 } // namespace

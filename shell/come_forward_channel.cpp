@@ -1,0 +1,72 @@
+#include "shell/come_forward_channel.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <algorithm>
+#include <cerrno>
+#include <unistd.h>
+
+namespace shell::come_forward {
+
+namespace {
+
+// Second starts that find the running copy still starting wait in its queue.
+constexpr int kBacklog = 16;
+
+} // namespace
+
+Address channel_address(const QString& directory) {
+    const QByteArray digest =
+        QCryptographicHash::hash(QFile::encodeName(directory), QCryptographicHash::Sha256).toHex().left(32);
+    // The leading zero byte puts the name in the abstract namespace.
+    const QByteArray name = QByteArray{1, '\0'} + "tovrel-" + QByteArray::number(::geteuid()) + '-' + digest;
+    Address address;
+    address.socket.sun_family = AF_UNIX;
+    std::copy(name.begin(), name.end(), address.socket.sun_path);
+    address.length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + name.size());
+    return address;
+}
+
+bool peer_is_this_user(int fd) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::geteuid();
+}
+
+int listen_at(const Address& address) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address.socket), address.length) != 0 ||
+        ::listen(fd, kBacklog) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
+Answer ask_to_come_forward(const Address& address) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return Answer::absent;
+    Answer answer = Answer::absent;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address.socket), address.length) == 0) {
+        // A listener of another user's is no copy of ours, and hears nothing.
+        if (peer_is_this_user(fd)) {
+            const auto request = kRequest;
+            answer = ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) ==
+                             static_cast<ssize_t>(request.size())
+                         ? Answer::sent
+                         : Answer::busy;
+        }
+    } else if (errno == EAGAIN) {
+        // Its queue is full: alive, but not taking connections yet.
+        answer = Answer::busy;
+    }
+    ::close(fd);
+    return answer;
+}
+
+} // namespace shell::come_forward
