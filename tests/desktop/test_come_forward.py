@@ -12,6 +12,7 @@ import unittest
 from desktop import game_binary, wait_until, Desktop
 from geometry import BACKGROUND, QUIT
 from privilege import as_another_user
+from sockets import listening_names
 
 BINARY = game_binary()
 REQUEST = b"tovrel: come forward\n"
@@ -23,21 +24,9 @@ SECOND_START_BOUND = 2.5
 
 
 def channel_of(game):
-    """The name the game listens on for second starts, as the kernel lists the game's own listening
-    sockets: it lies in the abstract namespace, so no file in the runtime directory is it."""
-    pid = game.process.pid
-    inodes = set()
-    for fd in os.listdir("/proc/%d/fd" % pid):
-        try:
-            link = os.readlink("/proc/%d/fd/%s" % (pid, fd))
-        except OSError:
-            continue
-        if link.startswith("socket:["):
-            inodes.add(link[len("socket:["):-1])
-    with open("/proc/net/unix") as table:
-        next(table)
-        listening = [fields[7] for fields in (line.split() for line in table)
-                     if len(fields) == 8 and fields[6] in inodes and int(fields[3], 16) & 0x10000]
+    """The name the game listens on for second starts: it lies in the abstract namespace, so no file in
+    the runtime directory is it."""
+    listening = listening_names(game.process.pid)
     assert len(listening) == 1 and listening[0].startswith("@"), listening
     return b"\0" + listening[0][1:].encode()
 

@@ -1,15 +1,62 @@
 """One copy per user: a second start ends at once, without a window."""
 
+import contextlib
 import os
+import queue
 import signal
 import subprocess
 import tempfile
+import threading
+import time
 import unittest
 
-from desktop import game_binary, Desktop, wait_until
+from desktop import game_binary, Desktop, PATIENCE, require, wait_until
 from geometry import QUIT
 
 BINARY = game_binary()
+
+
+def holds_lock(desktop, game):
+    """Whether the game's process holds the lock on the lock file, as the kernel lists its locks."""
+    inode = os.stat(desktop.lock_file()).st_ino
+    with open("/proc/locks") as locks:
+        return any(fields[1] == "FLOCK" and fields[4] == str(game.process.pid)
+                   and fields[5].rpartition(":")[2] == str(inode) for fields in map(str.split, locks))
+
+
+class WindowWatch:
+    """The X server's events about one window, as xev reports them, line by line."""
+
+    def __init__(self, desktop, window):
+        require(["xev", "stdbuf"])
+        self.xev = subprocess.Popen(["stdbuf", "-oL", "xev", "-id", window, "-event", "structure", "-event",
+                                     "property"], env=desktop.env(), stdout=subprocess.PIPE, text=True)
+        self.lines = queue.Queue()
+        threading.Thread(target=lambda: [self.lines.put(line) for line in self.xev.stdout], daemon=True).start()
+        # Once xev hears a change of a property, it hears everything after it.
+        def heard():
+            desktop.run(["xprop", "-id", window, "-f", "TOVREL_TEST_WATCH", "8s", "-set", "TOVREL_TEST_WATCH", "1"])
+            return self.reported("PropertyNotify", 0.2)
+        wait_until(heard, PATIENCE, "xev to listen")
+
+    def reported(self, event, timeout):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            try:
+                if self.lines.get(timeout=deadline - time.monotonic()).startswith(event):
+                    return True
+            except queue.Empty:
+                break
+        return False
+
+    def wait_for(self, event):
+        if not self.reported(event, PATIENCE):
+            raise AssertionError("timed out waiting for xev to report " + event)
+
+    def close(self):
+        self.xev.kill()
+        self.xev.wait()
+        self.xev.stdout.close()
 
 
 class SingleCopy(unittest.TestCase):
@@ -53,6 +100,61 @@ class SingleCopy(unittest.TestCase):
             first.process.wait()
             self.assertTrue(os.path.exists(desktop.lock_file()), "the killed copy's lock is still there")
             desktop.start().wait_for_window()
+
+    def test_a_start_right_after_a_quit_gets_a_game(self):
+        def answering(xvfb):
+            return contextlib.nullcontext()
+
+        @contextlib.contextmanager
+        def slow_to_answer(xvfb):
+            """An X server that answers nothing for a while, as a busy or distant one may: the copy that
+            quits spends that while ending after its window has gone."""
+            xvfb.send_signal(signal.SIGSTOP)
+            try:
+                yield
+            finally:
+                xvfb.send_signal(signal.SIGCONT)
+
+        # Each row: how the X server answers from the moment the window goes. A new copy starts then.
+        for name, server in (("answering", answering), ("slow to answer", slow_to_answer)):
+            with self.subTest(name), Desktop(BINARY) as desktop:
+                game = desktop.start().wait_for_window()
+                watch = WindowWatch(desktop, game.window)
+                desktop.xdotool("mousemove", *game.at(*QUIT))
+                # The click is not waited for: the test acts the moment the window goes.
+                click = subprocess.Popen(["xdotool", "click", "1"], env=desktop.env())
+                try:
+                    watch.wait_for("UnmapNotify")
+                finally:
+                    watch.close()
+                with server(desktop.processes[0]):
+                    after = desktop.start()
+                    wait_until(lambda: after.process.poll() is not None or holds_lock(desktop, after),
+                               PATIENCE, "the new copy to take the lock or to end")
+                after.wait_for_window()
+                self.assertEqual(game.wait(), 0)
+                self.assertEqual(click.wait(timeout=PATIENCE), 0)
+
+    def test_without_a_usable_runtime_directory_one_copy_and_at_most_a_line(self):
+        def in_folder(folder, *env):
+            return ["env", *env, "sh", "-c", 'cd "$0" && exec "$1"', folder]
+
+        # Each row: how the environment lacks a runtime directory.
+        rows = [
+            ("unset", ["-u", "XDG_RUNTIME_DIR"]),
+            ("relative", ["XDG_RUNTIME_DIR=runtime"]),
+        ]
+        for name, env in rows:
+            with self.subTest(name), Desktop(BINARY) as desktop, tempfile.TemporaryDirectory() as here, \
+                    tempfile.TemporaryDirectory() as there:
+                game = desktop.start(in_folder(here, *env)).wait_for_window()
+                second = desktop.start_to_the_end(in_folder(there, *env))
+                self.assertEqual((second.returncode, second.stderr.splitlines()[-1:]),
+                                 (0, ["tovrel: Tovrel is already running"]), "one copy, from any folder")
+                self.assertEqual(os.listdir(here) + os.listdir(there), [], "nothing made where it started")
+                game.click(*QUIT)
+                self.assertEqual(game.wait(), 0)
+                self.assertLessEqual(len(game.stderr().splitlines()), 1, game.stderr())
 
 
 if __name__ == "__main__":
