@@ -1,4 +1,4 @@
-"""Without a display the game says why in one line and fails."""
+"""Without a display, or when it goes away, the game says why in one line and fails."""
 
 import subprocess
 import unittest
@@ -27,6 +27,18 @@ class NoDisplay(unittest.TestCase):
         with Desktop(BINARY) as desktop:
             line = self.assert_one_clear_line(desktop.env(DISPLAY=":4321"))
             self.assertIn("display :4321", line, "the platform's own words, naming the display it tried")
+
+    def test_the_display_going_away(self):
+        with Desktop(BINARY) as desktop:
+            game = desktop.start().wait_for_window()
+            xvfb = desktop.processes[0]
+            xvfb.kill()
+            xvfb.wait()
+            self.assertEqual(game.wait(), 1)
+            lines = game.stderr().splitlines()
+            self.assertEqual(len(lines), 1, lines)
+            self.assertTrue(lines[0].startswith("tovrel: "), lines[0])
+            self.assertIn("X11 connection broke", lines[0], "what happened, in the platform's own words")
 
 
 if __name__ == "__main__":

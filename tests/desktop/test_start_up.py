@@ -1,9 +1,12 @@
 """Starts as launchers and odd desktop settings make them: a window where one
 can be shown, else one line saying why and a failing status."""
 
+import os
+import time
 import unittest
 
-from desktop import game_binary, Desktop
+from desktop import game_binary, Desktop, PATIENCE, wait_until
+from geometry import NEW_GAME, QUIT
 
 BINARY = game_binary()
 
@@ -30,14 +33,92 @@ class StartUp(unittest.TestCase):
             self.assertEqual(game.geometry()[:2], (round(185 * 1.25), round(145 * 1.25)))
 
     def test_a_scale_that_leaves_no_window_is_refused(self):
-        for factor in ("0", "nan", "inf", "1e-9", "200"):
-            with self.subTest(factor), Desktop(BINARY) as desktop:
-                result = desktop.start_to_the_end(QT_SCALE_FACTOR=factor)
+        # The last: a device pixel ratio of 25 puts only the corner outside the oval on the screen.
+        scales = [{"QT_SCALE_FACTOR": factor} for factor in ("0", "nan", "inf", "1e-9", "200")]
+        for env in scales + [{"QT_FONT_DPI": "2400"}]:
+            with self.subTest(env), Desktop(BINARY) as desktop:
+                result = desktop.start_to_the_end(**env)
                 self.assertEqual(result.returncode, 1, result.stderr)
                 lines = result.stderr.splitlines()
                 self.assertEqual(len(lines), 1, result.stderr)
                 self.assertRegex(lines[0], r"^tovrel: cannot show a window of 299 by 218 pixels at a device pixel ")
                 self.assertTrue(desktop.lock_is_free())
+
+    def test_every_start_draws_its_own_lots_and_corners(self):
+        """The computer starts in three games of five, and answers a centre with a random corner: the
+        first move of a game started afresh differs between starts unless the draws repeat."""
+        seen = set()
+        with Desktop(BINARY) as desktop:
+            for start in range(24):
+                game = desktop.start().wait_for_window()
+                game.click(*NEW_GAME)
+                game.play(4)
+                seen.add(wait_until(lambda: settled_marks(game), PATIENCE, "the board to settle"))
+                game.click(*QUIT)
+                self.assertEqual(game.wait(), 0)
+                if len(seen) > 1:
+                    return
+        self.fail("24 starts all opened with the same moves: %s" % seen)
+
+    def test_the_texts_in_a_chinese_face_whichever_are_installed(self):
+        ukai, micro_hei, dejavu = ("/usr/share/fonts/truetype/" + name for name in ("arphic", "wqy", "dejavu"))
+        # Each row: the faces installed, whether fontconfig prefers WenQuanYi Micro Hei, a face not on the
+        # game's list, and what must come of it: the window as with AR PL UKai alone, or unlike it and
+        # unlike empty boxes, or the one line that says what is missing.
+        rows = [
+            ("AR PL UKai alone", [ukai, dejavu], False, "as UKai"),
+            ("AR PL UKai, and a face fontconfig prefers", [ukai, micro_hei, dejavu], True, "as UKai"),
+            ("only a face not on the list", [micro_hei, dejavu], True, "another Chinese face"),
+            ("no Chinese face", [dejavu], False,
+             "tovrel: no Chinese face is installed (such as AR PL UKai, in fonts-arphic-ukai): "
+             "the texts show as empty boxes"),
+        ]
+        pictures = {}
+        with Desktop(BINARY) as desktop:
+            for name, folders, prefer, expected in rows:
+                with self.subTest(name):
+                    config = font_config(desktop, folders, prefer)
+                    game = desktop.start(FONTCONFIG_FILE=config).wait_for_window()
+                    pictures[name] = window_picture(desktop, game)
+                    game.click(*QUIT)
+                    self.assertEqual(game.wait(), 0)
+                    said = game.stderr().splitlines()
+                    if expected.startswith("tovrel: "):
+                        self.assertEqual(said, [expected])
+                        continue
+                    self.assertEqual(said, [])
+                    if expected == "as UKai":
+                        self.assertEqual(pictures[name], pictures[rows[0][0]], "the texts in another face")
+            self.assertNotEqual(pictures["only a face not on the list"], pictures["AR PL UKai alone"])
+            self.assertNotEqual(pictures["only a face not on the list"], pictures["no Chinese face"])
+
+
+def font_config(desktop, folders, prefer_micro_hei):
+    """A fontconfig configuration that knows only the fonts in `folders`, in a file of the desktop's own."""
+    prefer = "".join("<alias binding='strong'><family>%s</family><prefer><family>WenQuanYi Micro Hei</family>"
+                     "</prefer></alias>" % generic for generic in ("serif", "sans-serif", "monospace"))
+    path = os.path.join(desktop.runtime_dir, "fonts-%d.conf" % len(os.listdir(desktop.runtime_dir)))
+    with open(path, "w") as config:
+        config.write("<?xml version='1.0'?><!DOCTYPE fontconfig SYSTEM 'fonts.dtd'><fontconfig>%s"
+                     "<cachedir>%s</cachedir>%s</fontconfig>"
+                     % ("".join("<dir>%s</dir>" % folder for folder in folders),
+                        os.path.join(desktop.runtime_dir, "font-cache"), prefer if prefer_micro_hei else ""))
+    return path
+
+
+def window_picture(desktop, game):
+    """The window's pixels on the screen, row by row."""
+    left, top, width, height = game.geometry()
+    shot = desktop.screenshot()
+    return [bytes(shot.rgb[3 * (y * shot.width + left):3 * (y * shot.width + left + width)])
+            for y in range(top, top + height)]
+
+
+def settled_marks(game):
+    """The cells that show a mark, once two readings a moment apart agree, else None."""
+    first = tuple(game.has_mark(cell) for cell in range(9))
+    time.sleep(0.05)
+    return first if tuple(game.has_mark(cell) for cell in range(9)) == first else None
 
 
 if __name__ == "__main__":
