@@ -90,7 +90,7 @@ def unanswering_display():
 class Lock(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        require(["unshare", "nsenter", "mount", "setpriv"])
+        require(["unshare", "nsenter", "mount"])
 
     def test_what_a_left_over_lock_comes_to(self):
         for name, leave, mounts, failure in CASES:
