@@ -24,11 +24,12 @@ SECOND_START_BOUND = 2.5
 
 
 def channel_of(game):
-    """The name the game listens on for second starts: it lies in the abstract namespace, so no file in
-    the runtime directory is it."""
-    listening = listening_names(game.process.pid)
-    assert len(listening) == 1 and listening[0].startswith("@"), listening
-    return b"\0" + listening[0][1:].encode()
+    """The address the game listens on for second starts: an abstract name ("@..."), or where the game
+    left the socket it listens on in the runtime directory."""
+    (listening,) = listening_names(game.process.pid)
+    if listening.startswith("@"):
+        return b"\0" + listening[1:].encode()
+    return listening if os.path.exists(listening) else os.path.join(game.desktop.runtime_dir, "tovrel.channel")
 
 
 def connect(name):
