@@ -234,7 +234,8 @@ class ComeForward(unittest.TestCase):
                     for held in kept:
                         held.close()
                 self.assertIsNone(game.process.poll(), "the running copy goes on")
-                self.assertEqual(desktop.windows_of(game.process.pid), [game.window])
+                wait_until(lambda: desktop.windows_of(game.process.pid) == [game.window], 10,
+                           "the running copy's one window, once it goes on")
 
     def test_the_channel_ignores_all_but_the_request(self):
         def silent_until_closed(name):

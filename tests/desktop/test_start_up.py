@@ -88,15 +88,18 @@ class StartUp(unittest.TestCase):
                         continue
                     self.assertEqual(said, [])
                     if expected == "as UKai":
-                        self.assertEqual(pictures[name], pictures[rows[0][0]], "the texts in another face")
-            self.assertNotEqual(pictures["only a face not on the list"], pictures["AR PL UKai alone"])
-            self.assertNotEqual(pictures["only a face not on the list"], pictures["no Chinese face"])
+                        self.assertTrue(pictures[name] == pictures[rows[0][0]], "the texts in another face")
+            other = pictures["only a face not on the list"]
+            self.assertFalse(other == pictures["AR PL UKai alone"], "the texts in AR PL UKai")
+            self.assertFalse(other == pictures["no Chinese face"], "the texts as empty boxes")
 
 
 def font_config(desktop, folders, prefer_micro_hei):
-    """A fontconfig configuration that knows only the fonts in `folders`, in a file of the desktop's own."""
-    prefer = "".join("<alias binding='strong'><family>%s</family><prefer><family>WenQuanYi Micro Hei</family>"
-                     "</prefer></alias>" % generic for generic in ("serif", "sans-serif", "monospace"))
+    """A fontconfig configuration that knows only the fonts in `folders`, in a file of the desktop's own;
+    one that prefers WenQuanYi Micro Hei puts it first in every answer it gives, as a desktop's own
+    choice of face does."""
+    prefer = ("<match target='pattern'><edit name='family' mode='prepend_first' binding='strong'>"
+              "<string>WenQuanYi Micro Hei</string></edit></match>")
     path = os.path.join(desktop.runtime_dir, "fonts-%d.conf" % len(os.listdir(desktop.runtime_dir)))
     with open(path, "w") as config:
         config.write("<?xml version='1.0'?><!DOCTYPE fontconfig SYSTEM 'fonts.dtd'><fontconfig>%s"
