@@ -18,8 +18,10 @@ constexpr int kBacklog = 16;
 Address channel_address(const QString& directory) {
     const QByteArray digest =
         QCryptographicHash::hash(QFile::encodeName(directory), QCryptographicHash::Sha256).toHex().left(32);
-    // The leading zero byte puts the name in the abstract namespace.
-    const QByteArray name = QByteArray{1, '\0'} + "tovrel-" + QByteArray::number(::geteuid()) + '-' + digest;
+    // The leading zero byte puts the name in the abstract namespace. The
+    // directory is the user's own, so its path names the user too, in a
+    // user namespace as outside it, where the user's number differs.
+    const QByteArray name = QByteArray{1, '\0'} + "tovrel-" + digest;
     Address address;
     address.socket.sun_family = AF_UNIX;
     std::copy(name.begin(), name.end(), address.socket.sun_path);

@@ -22,8 +22,7 @@ struct Address {
     socklen_t length{};
 };
 
-// One name per user and runtime directory, of the same short length
-// whatever the directory's path.
+// One name per runtime directory, of the same short length whatever its path.
 Address channel_address(const QString& directory);
 
 // Whether the process at the other end of a connected socket runs as this user.
