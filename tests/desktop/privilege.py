@@ -27,7 +27,9 @@ def _try(command):
 
 class PrivateMounts:
     """A way to run a command in a mount namespace of its own, where mounts
-    reach nobody else, and the way for another command to join it."""
+    reach nobody else, and the way for another command to join it: with the
+    same root directory as the process it joins, which in a chroot is not the
+    namespace's own."""
 
     def __init__(self, create, join):
         self.create, self.join = create, join
@@ -63,7 +65,7 @@ def private_mounts():
     user = ["unshare", "--user", "--map-root-user", "--mount"]
     why = _try(user + ["sh", "-c", mount])
     if why is None:
-        return PrivateMounts(user, ["nsenter", "--user", "--mount", "--preserve-credentials"])
+        return PrivateMounts(user, ["nsenter", "--user", "--mount", "--preserve-credentials", "--root", "--wd"])
     reasons.append("a user namespace: " + why)
     if os.geteuid() != 0:
         reasons.append("a mount namespace alone: only root may make one")
@@ -71,7 +73,7 @@ def private_mounts():
     for create in (["unshare", "--mount"], ["unshare", "--mount", "--propagation", "unchanged"]):
         why = _try(create + ["sh", "-c", mount])
         if why is None and not _leaks(create):
-            return PrivateMounts(create, ["nsenter", "--mount"])
+            return PrivateMounts(create, ["nsenter", "--mount", "--root", "--wd"])
         reasons.append(" ".join(create) + ": " + (why or "its mounts reach the machine's own namespace"))
     raise Unavailable("no private mount namespace on this machine (" + "; ".join(reasons) + ")")
 
