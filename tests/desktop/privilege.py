@@ -4,9 +4,13 @@ runtime directory can be made full or read-only, and another user to connect
 from. Where the machine forbids every way, `Unavailable` says exactly why,
 and the test counts as skipped, never as passed."""
 
+import contextlib
+import errno
 import os
+import pwd
 import shutil
 import subprocess
+import sys
 import tempfile
 import unittest
 
@@ -90,3 +94,60 @@ def as_another_user():
         return other
     raise Unavailable("no other user to connect as: not root, and %s: %s (it needs uidmap and a range of this "
                       "user's in /etc/subuid and /etc/subgid)" % (" ".join(other), why))
+
+
+USE_UP_INOTIFY = """import ctypes, sys
+libc = ctypes.CDLL(None, use_errno=True)
+while libc.inotify_init1(0) >= 0:
+    pass
+print(ctypes.get_errno(), flush=True)
+sys.stdin.read()
+"""
+
+
+def _spare_user():
+    """A user number that names no account and runs no process."""
+    running = set()
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open("/proc/%s/status" % pid) as status:
+                running.update(line.split()[1] for line in status if line.startswith("Uid:"))
+        except OSError:
+            continue
+    for uid in range(61000, 62000):
+        try:
+            pwd.getpwuid(uid)
+        except KeyError:
+            if str(uid) not in running:
+                return uid
+    raise Unavailable("no spare user number between 61000 and 62000")
+
+
+@contextlib.contextmanager
+def inotify_used_up(folders):
+    """A command prefix under which the user's inotify instances are used up, as far as what runs can
+    tell: a user namespace that allows none, where one can be made; else, as root, a spare user whose
+    instances a helper really uses up, and to whom `folders` are given. Nobody else's are touched."""
+    none_allowed = ["unshare", "--user", "--map-root-user", "sh", "-ec",
+                    'echo 0 > /proc/sys/user/max_inotify_instances\nexec "$@"', "sh"]
+    why = _try(none_allowed + ["true"])
+    if why is None:
+        yield none_allowed
+        return
+    if os.geteuid() != 0:
+        raise Unavailable("no way to use up inotify instances of one's own: a user namespace: %s; a spare "
+                          "user: only root may become one" % why)
+    uid = _spare_user()
+    as_spare = ["setpriv", "--reuid=%d" % uid, "--regid=%d" % uid, "--clear-groups"]
+    for folder in folders:
+        os.chown(folder, uid, uid)
+    helper = subprocess.Popen(as_spare + [sys.executable, "-c", USE_UP_INOTIFY], stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE, text=True)
+    try:
+        if helper.stdout.readline().strip() != str(errno.EMFILE):
+            raise RuntimeError("could not use up the spare user's inotify instances")
+        yield as_spare
+    finally:
+        helper.stdin.close()
+        helper.wait(timeout=30)
+        helper.stdout.close()

@@ -10,12 +10,11 @@ import shutil
 import signal
 import socket
 import stat
-import subprocess
 import unittest
 
 from desktop import game_binary, Desktop, PATIENCE, require, wait_until
 from geometry import QUIT
-from privilege import private_mounts
+from privilege import inotify_used_up, private_mounts
 
 BINARY = game_binary()
 ALREADY_RUNNING = "tovrel: Tovrel is already running"
@@ -162,7 +161,7 @@ class Lock(unittest.TestCase):
 
         @contextlib.contextmanager
         def started(desktop):
-            yield desktop.start().wait_for_window()
+            yield desktop.start().wait_for_window(), ()
 
         @contextlib.contextmanager
         def still_starting(desktop):
@@ -170,20 +169,16 @@ class Lock(unittest.TestCase):
             game = desktop.start(DISPLAY=display)
             try:
                 wait_until(lambda: not desktop.lock_is_free(), PATIENCE, "the starting copy to lock")
-                yield game
+                yield game, ()
             finally:
                 server.close()
 
         @contextlib.contextmanager
         def without_inotify(desktop):
-            """The user's inotify instances used up, as far as the game can tell: it runs in a user
-            namespace that allows none, and watches the file by polling."""
-            wrapper = ["unshare", "--user", "--map-root-user", "sh", "-ec",
-                       'echo 0 > /proc/sys/user/max_inotify_instances\nexec "$@"', "sh"]
-            probe = subprocess.run(wrapper + ["true"], capture_output=True, text=True, timeout=30)
-            if probe.returncode != 0:
-                self.skipTest("no user namespace to use the inotify instances up in: " + probe.stderr.strip())
-            yield desktop.start(wrapper).wait_for_window()
+            """The game watches the file by polling: no inotify instance is left to it, nor to its
+            second start."""
+            with inotify_used_up([desktop.runtime_dir, desktop.temp_dir]) as wrapper:
+                yield desktop.start(wrapper).wait_for_window(), wrapper
 
         # Each row: how the first copy runs, and what happens to its lock before a second start.
         rows = [
@@ -195,10 +190,10 @@ class Lock(unittest.TestCase):
             ("removed with inotify used up", without_inotify, removed_at_once),
         ]
         for name, start, happen in rows:
-            with self.subTest(name), Desktop(BINARY) as desktop, start(desktop) as first:
+            with self.subTest(name), Desktop(BINARY) as desktop, start(desktop) as (first, wrapper):
                 happen(desktop, first)
                 try:
-                    self.assert_second_copy_refused(desktop)
+                    self.assert_second_copy_refused(desktop, wrapper)
                 finally:
                     first.process.send_signal(signal.SIGCONT)
                 self.assertIsNone(first.process.poll(), "the running copy goes on")
