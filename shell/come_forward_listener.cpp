@@ -4,7 +4,6 @@
 
 #include <QLocalSocket>
 #include <QTimer>
-#include <unistd.h>
 
 namespace shell {
 
@@ -53,7 +52,6 @@ ComeForwardListener::~ComeForwardListener() {
 QString ComeForwardListener::listen(int channel) {
     if (m_server.listen(channel))
         return {};
-    ::close(channel);
     return QStringLiteral("cannot listen for a second start: %1").arg(m_server.errorString());
 }
 
