@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 #include <QShortcut>
 #include <QTimer>
 
@@ -71,6 +72,10 @@ void GameWindow::build_cells() {
     outline->setObjectName(text_of(layout::names::kOutline));
     outline->setGeometry(
         pixels(layout::kOutline).translated(layout::kCellBorderPixels, layout::kCellBorderPixels));
+    // Cut to that inner area: the arc never paints over the cell's sunken edge.
+    const QRect inner = m_cells[0]->rect().adjusted(layout::kCellBorderPixels, layout::kCellBorderPixels,
+                                                    -layout::kCellBorderPixels, -layout::kCellBorderPixels);
+    outline->setMask(QRegion{inner.translated(-outline->pos())});
 }
 
 void GameWindow::build_labels() {

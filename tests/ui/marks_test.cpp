@@ -116,6 +116,21 @@ TEST_F(Marks, ArcStandsOverMarksAndStaysAfterErasing) {
     EXPECT_EQ(RenderedCell{*cell(0)}.marked_in_lower_right(6, 39), arc_alone);
 }
 
+// The arc is two pixels thick: the grey's share of each pixel of cell 0's
+// inner area adds up to twice the length of the stretch that shows, from
+// about 550 twips down the right inner edge to 540 along the bottom, some
+// 3.8 pixels.
+TEST_F(Marks, ArcIsTwoPixelsThick) {
+    const Picture shown{cell(0)->grab().toImage()};
+    double ink = 0;
+    for (int y = shown.device(2); y < shown.device(41); ++y) {
+        for (int x = shown.device(2); x < shown.device(41); ++x)
+            ink += shown.at(x, y).green() / 128.0; // purple has none, the grey 128
+    }
+    const double stretch = std::hypot(39 - 540 / 15.0, 39 - 550 / 15.0);
+    EXPECT_NEAR(ink / (shown.ratio() * shown.ratio()) / stretch, 2.0, 0.5);
+}
+
 // The marks measured as a player sees them: where their ink lies in cell 4's
 // inner area, 39 pixels square inside its two-pixel edge.
 constexpr QRect kInnerArea{2, 2, 39, 39};
