@@ -1,5 +1,6 @@
 #include "shell/window_shape.h"
 
+#include "shell/oval_region.h"
 #include "shell/x11_window_manager.h"
 
 #include <QGuiApplication>
@@ -13,19 +14,19 @@ namespace shell {
 void cut_to_oval(QWidget& widget) {
     const QRect rect = widget.rect();
     if (widget.devicePixelRatioF() == 1.0) {
-        widget.setMask(QRegion{rect, QRegion::Ellipse});
+        widget.setMask(oval_region(rect));
         return;
     }
     // A mask steps a whole toolkit pixel, several device pixels, at a time:
     // there it lies a pixel outside the oval, which the button paints cut at
     // full density.
-    widget.setMask(QRegion{rect.adjusted(-1, -1, 1, 1), QRegion::Ellipse} & rect);
+    widget.setMask(oval_region(rect.adjusted(-1, -1, 1, 1)) & rect);
 }
 
 namespace {
 
 void cut_top_level(QWidget& window) {
-    window.setMask(QRegion{window.rect(), QRegion::Ellipse});
+    window.setMask(oval_region(window.rect()));
     // Qt scales a top-level mask up from its own pixels; on X11 the window
     // itself is cut again at full density.
     if (window.devicePixelRatioF() != 1.0)

@@ -1,5 +1,7 @@
 #include "shell/x11_window_manager.h"
 
+#include "shell/oval_region.h"
+
 #include <QGuiApplication>
 #include <QRegion>
 #include <QScreen>
@@ -74,7 +76,7 @@ bool shape_to_oval_in_device_pixels(QWidget& window) {
     if (c == nullptr)
         return false;
     const QSize device_size = (QSizeF{window.size()} * window.devicePixelRatioF()).toSize();
-    const QRegion oval{QRect{QPoint{0, 0}, device_size}, QRegion::Ellipse};
+    const QRegion oval = oval_region(QRect{QPoint{0, 0}, device_size});
     std::vector<xcb_rectangle_t> rectangles;
     for (const QRect& r : oval)
         rectangles.push_back({static_cast<std::int16_t>(r.x()), static_cast<std::int16_t>(r.y()),
