@@ -32,7 +32,9 @@ bool SurfaceDrag::eventFilter(QObject* watched, QEvent* event) {
             // The first motion hands the move to the window manager; where it
             // will not take it, the window follows the pointer by hand.
             QWindow* handle = m_window.windowHandle();
-            if (x11::start_move(m_window, m_pressed_at) || (handle != nullptr && handle->startSystemMove())) {
+            const bool handed = x11::in_use() ? x11::start_move(m_window, m_pressed_at)
+                                              : handle != nullptr && handle->startSystemMove();
+            if (handed) {
                 m_state = State::handed_to_window_manager;
                 return true;
             }

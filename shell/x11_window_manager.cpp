@@ -38,8 +38,27 @@ xcb_window_t root_of(xcb_connection_t* c) {
     return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
 }
 
-// Whether the window manager lists `feature` in _NET_SUPPORTED.
+// The window that `window`'s _NET_SUPPORTING_WM_CHECK names, or none.
+xcb_window_t check_window_named_by(xcb_connection_t* c, xcb_window_t window) {
+    const auto cookie =
+        xcb_get_property(c, 0, window, atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1);
+    const ReplyPtr<xcb_get_property_reply_t> reply{xcb_get_property_reply(c, cookie, nullptr), &std::free};
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 4)
+        return XCB_NONE;
+    return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+}
+
+// A window manager that dies leaves its _NET_SUPPORTED behind: one runs only
+// while the root names a window that still exists and names itself.
+bool window_manager_running(xcb_connection_t* c) {
+    const xcb_window_t check = check_window_named_by(c, root_of(c));
+    return check != XCB_NONE && check_window_named_by(c, check) == check;
+}
+
+// Whether a running window manager lists `feature` in _NET_SUPPORTED.
 bool supported(xcb_connection_t* c, xcb_atom_t feature) {
+    if (!window_manager_running(c))
+        return false;
     const auto cookie = xcb_get_property(c, 0, root_of(c), atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 1024);
     const ReplyPtr<xcb_get_property_reply_t> reply{xcb_get_property_reply(c, cookie, nullptr), &std::free};
     if (!reply || reply->format != 32)
@@ -58,6 +77,10 @@ QPoint to_device_pixels(const QWidget& window, QPoint global) {
 }
 
 } // namespace
+
+bool in_use() {
+    return connection() != nullptr;
+}
 
 bool skip_taskbar_and_pager(QWidget& window) {
     xcb_connection_t* c = connection();

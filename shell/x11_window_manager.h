@@ -8,6 +8,10 @@ class QWidget;
 // nothing and answers false on any other platform.
 namespace shell::x11 {
 
+// Whether the game runs on X11, where these requests alone reach the window
+// manager: Qt's own would trust a window manager that has died.
+bool in_use();
+
 // Keeps the window out of the taskbar and the pager. Call before the first
 // show: Qt keeps these states when it adds its own.
 bool skip_taskbar_and_pager(QWidget& window);
