@@ -1,9 +1,10 @@
 """Pressing on the window's own surface drags it; cells, buttons and the desktop outside never do."""
 
+import time
 import unittest
 
-from desktop import game_binary, Desktop
-from geometry import BACKGROUND, RESULT, CELL, NEW_GAME, NEW_GAME_CORNER, WINDOW_CORNER
+from desktop import game_binary, wait_until, Desktop, PATIENCE, PURPLE
+from geometry import BACKGROUND, RESULT, CELL, CELLS, NEW_GAME, NEW_GAME_CORNER, WINDOW_CORNER
 
 BINARY = game_binary()
 
@@ -43,6 +44,84 @@ class Drag(unittest.TestCase):
                                               (False, 3, False)]:
             with self.subTest(window_manager=window_manager, button=button):
                 self.assert_moves(BACKGROUND, moved, button, window_manager)
+
+    def follows_until_released(self, desktop, game, x, y, dx, dy):
+        """With the button held down at (x, y), moves the pointer by (dx, dy) in steps and lets go once the
+        window has followed it, or when patience runs out; answers whether it followed before the release."""
+        left, top, _, _ = game.geometry()
+        try:
+            for step in range(1, 5):
+                desktop.xdotool("mousemove", x + dx * step // 4, y + dy * step // 4)
+            deadline = time.monotonic() + PATIENCE
+            while time.monotonic() < deadline:
+                if game.geometry()[:2] == (left + dx, top + dy):
+                    return True
+                # A window manager that takes the move after the last motion follows the next.
+                desktop.xdotool("mousemove", x + dx + 1, y + dy, "mousemove", x + dx, y + dy)
+            return False
+        finally:
+            desktop.xdotool("mouseup", 1)
+
+    def assert_stays_put_while_hovering(self, desktop, game, what):
+        place = wait_until(game.settled_place, 5, "the window to settle")
+        x, y = game.at(*BACKGROUND)
+        for step in range(1, 6):
+            desktop.xdotool("mousemove", x + 20 * step, y + 15 * step)
+            self.assertEqual(game.settled_place(), place, "after %s the window follows a hovering pointer" % what)
+
+    def test_once_the_button_is_up_the_window_stays_put(self):
+        for window_manager, motion in [(True, (0, 0)), (False, (0, 0)), (True, (60, 40)), (False, (60, 40))]:
+            what = "a drag by %s" % (motion,) if motion != (0, 0) else "a click on the surface"
+            with self.subTest(what, window_manager=window_manager), \
+                    Desktop(BINARY, window_manager=window_manager) as desktop:
+                game = desktop.start().wait_for_window()
+                if motion == (0, 0):
+                    desktop.click(*game.at(*BACKGROUND))
+                else:
+                    self.assertEqual(game.drag(*BACKGROUND, *motion), motion)
+                self.assert_stays_put_while_hovering(desktop, game, what)
+
+    def test_after_the_window_manager_crashes_the_game_moves_the_window_itself(self):
+        # A killed window manager leaves its list of what it supports on the
+        # root window, with nobody behind it to take a move.
+        with Desktop(BINARY) as desktop:
+            game = desktop.start().wait_for_window()
+            desktop.crash_window_manager()
+            self.assertIn("_NET_WM_MOVERESIZE", desktop.run(["xprop", "-root", "_NET_SUPPORTED"]).stdout)
+            x, y = game.at(*BACKGROUND)
+            desktop.xdotool("mousemove", x, y, "mousedown", 1)
+            self.assertTrue(self.follows_until_released(desktop, game, x, y, 60, 40),
+                            "the window follows the pointer while the button is down")
+            self.assert_stays_put_while_hovering(desktop, game, "a drag")
+
+    def test_a_hidden_cell_of_the_blinking_line_drags_the_window(self):
+        with Desktop(BINARY) as desktop:
+            game = desktop.start().wait_for_window()
+            # Whoever moves first, the person playing 0, 1 and 3 loses on a
+            # line through cell 2.
+            game.click(*NEW_GAME)
+            for cell in (0, 1, 3):
+                game.play(cell)
+            left, top, _, _ = CELLS[2]
+            corner = (left + 3, top + 3)  # inside its edge, clear of any mark
+
+            def hidden():
+                return not game.shows((corner[0] / game.geometry()[2], corner[1] / game.geometry()[3]), PURPLE)
+
+            def pressed_while_hidden():
+                """Presses on cell 2 while it is hidden: hidden just before the press and just after it,
+                less than one blink apart, it was hidden at the press too. Else lets go and answers False."""
+                wait_until(hidden, PATIENCE, "cell 2 to blink off")
+                before = time.monotonic()
+                desktop.xdotool("mousemove", *game.at(*CELL[2]), "mousedown", 1)
+                if hidden() and time.monotonic() - before < 0.2:
+                    return True
+                desktop.xdotool("mouseup", 1)
+                return False
+
+            wait_until(pressed_while_hidden, PATIENCE, "a press on cell 2 while it is hidden")
+            self.assertTrue(self.follows_until_released(desktop, game, *game.at(*CELL[2]), 60, 40),
+                            "the press on a hidden cell drags the window")
 
 
 if __name__ == "__main__":
