@@ -18,7 +18,7 @@ import time
 
 from geometry import BACKGROUND, CELL, WINDOW_SIZE
 
-X11_TOOLS = ["Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "import", "wmctrl", "xmessage"]
+X11_TOOLS = ["Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "import", "wmctrl", "xmessage", "xrandr"]
 ACCESSIBILITY_TOOLS = ["dbus-daemon", "dbus-send", "/usr/libexec/at-spi-bus-launcher", "/usr/bin/python3"]
 WAYLAND_TOOLS = ["weston", "weston-screenshooter", "convert"]
 
@@ -166,9 +166,12 @@ class Game:
 class Desktop:
     """Xvfb, and openbox unless told otherwise, for the length of a `with` block."""
 
-    def __init__(self, binary, width=1024, height=768, window_manager=True):
+    def __init__(self, binary, width=1024, height=768, window_manager=True, monitors=None):
         self.binary, self.width, self.height = binary, width, height
         self.window_manager = window_manager
+        # Monitors as RandR shows them, each (name, left, top, width, height); the toolkit takes each for a
+        # screen. The first one is the server's own.
+        self.monitors = monitors
         self.processes, self.games = [], []
 
     def __enter__(self):
@@ -187,6 +190,8 @@ class Desktop:
         self.processes.append(xvfb)
         with os.fdopen(read_end) as display_number:
             self.display = ":" + display_number.readline().strip()
+        if self.monitors:
+            self.set_monitors(self.monitors)
         if self.window_manager:
             wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env(), stdout=subprocess.DEVNULL,
                                   stderr=subprocess.DEVNULL)
@@ -208,6 +213,23 @@ class Desktop:
             except subprocess.TimeoutExpired:
                 process.kill()
         shutil.rmtree(self.runtime_dir, ignore_errors=True)
+
+    def set_monitors(self, monitors):
+        """Puts these monitors in place of those there were, as a monitor plugged in or unplugged does."""
+        listed = self.run(["xrandr", "--listmonitors"], check=True).stdout.splitlines()[1:]
+        for name in [line.split()[1].lstrip("+*") for line in listed]:
+            if name != "screen":
+                self.run(["xrandr", "--delmonitor", name], check=True)
+        for index, (name, left, top, width, height) in enumerate(monitors):
+            self.run(["xrandr", "--setmonitor", name, "%d/%dx%d/%d+%d+%d" % (width, width, height, height, left, top),
+                      "screen" if index == 0 else "none"], check=True)
+        self.monitors = monitors
+
+    def crash_window_manager(self):
+        """Kills the window manager as a crash would, leaving behind what it had put on the root window."""
+        wm = self.processes[1]
+        wm.kill()
+        wm.wait(timeout=10)
 
     def env(self, **extra):
         env = {key: value for key, value in os.environ.items()
