@@ -2,7 +2,7 @@
 
 import unittest
 
-from desktop import game_binary, Desktop
+from desktop import game_binary, wait_until, Desktop, PATIENCE
 from geometry import WINDOW
 
 BINARY = game_binary()
@@ -28,6 +28,21 @@ class Hints(unittest.TestCase):
             actions = game.property("_NET_WM_ALLOWED_ACTIONS")
             self.assertIn("_NET_WM_ACTION_MOVE", actions)
             self.assertNotIn("MAXIMIZE", actions)
+
+    def test_the_window_manager_is_told_the_persons_time_at_each_start(self):
+        # A window manager that guards against stolen focus weighs an
+        # activation by it; a time of 0 would ask it never to give the focus.
+        with Desktop(BINARY) as desktop:
+            game = desktop.start().wait_for_window()
+
+            def user_time():
+                value = game.property("_NET_WM_USER_TIME")
+                return int(value.split("=")[1]) if "=" in value else None
+            first = user_time()
+            self.assertIsNotNone(first, "no _NET_WM_USER_TIME after the start")
+            self.assertGreater(first, 0)
+            desktop.start_to_the_end()
+            wait_until(lambda: user_time() > first, PATIENCE, "a later time after a second start")
 
 
 if __name__ == "__main__":

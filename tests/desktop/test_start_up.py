@@ -2,6 +2,7 @@
 can be shown, else one line saying why and a failing status."""
 
 import os
+import subprocess
 import time
 import unittest
 
@@ -31,6 +32,49 @@ class StartUp(unittest.TestCase):
         with Desktop(BINARY) as desktop:
             game = desktop.start(QT_SCALE_FACTOR="1.25").wait_for_window()
             self.assertEqual(game.geometry()[:2], (round(185 * 1.25), round(145 * 1.25)))
+
+    def test_the_window_opens_clear_of_a_panel(self):
+        # A panel's strut: left, right, top and bottom widths, then the span
+        # along its edge of each. On a screen of 640 by 480 the window, at
+        # 185, 145 and 299 by 218, meets a panel on any edge.
+        panels = [
+            ("left", "250x480+0+0", [250, 0, 0, 0, 0, 479, 0, 0, 0, 0, 0, 0], (250, 0, 390, 480), (250, 145)),
+            ("top", "640x200+0+0", [0, 0, 200, 0, 0, 0, 0, 0, 0, 639, 0, 0], (0, 200, 640, 280), (185, 200)),
+            ("right", "300x480+340+0", [0, 300, 0, 0, 0, 0, 0, 479, 0, 0, 0, 0], (0, 0, 340, 480), (41, 145)),
+            ("bottom", "640x200+0+280", [0, 0, 0, 200, 0, 0, 0, 0, 0, 0, 0, 639], (0, 0, 640, 280), (185, 62)),
+        ]
+        for edge, geometry, strut, work_area, place in panels:
+            with self.subTest(edge), Desktop(BINARY, width=640, height=480) as desktop:
+                panel = subprocess.Popen(["xmessage", "-name", "tovrel-panel", "-geometry", geometry, "panel"],
+                                         env=desktop.env(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                try:
+                    (window,) = wait_until(
+                        lambda: desktop.run(["xdotool", "search", "--onlyvisible", "--classname",
+                                             "tovrel-panel"]).stdout.split(), PATIENCE, "the panel")
+                    desktop.run(["xprop", "-id", window, "-f", "_NET_WM_WINDOW_TYPE", "32a", "-set",
+                                 "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DOCK"], check=True)
+                    desktop.run(["xprop", "-id", window, "-f", "_NET_WM_STRUT_PARTIAL", "32c", "-set",
+                                 "_NET_WM_STRUT_PARTIAL", ",".join(str(n) for n in strut)], check=True)
+                    wait_until(lambda: "= %d, %d, %d, %d," % work_area
+                               in desktop.run(["xprop", "-root", "_NET_WORKAREA"]).stdout, PATIENCE,
+                               "the window manager to leave the panel out of the work area")
+                    game = desktop.start().wait_for_window()
+                    self.assertEqual(game.geometry()[:2], place)
+                finally:
+                    panel.kill()
+                    panel.wait()
+
+    def test_the_game_has_the_keyboard_at_start(self):
+        # Under a window manager it is the active window; without one the
+        # game takes the input focus itself.
+        for window_manager in (True, False):
+            with self.subTest(window_manager=window_manager), \
+                    Desktop(BINARY, window_manager=window_manager) as desktop:
+                game = desktop.start().wait_for_window()
+                wait_until(lambda: desktop.run(["xdotool", "getwindowfocus"]).stdout.strip() == game.window,
+                           PATIENCE, "the game to have the input focus")
+                if window_manager:
+                    self.assertEqual(desktop.active_window(), int(game.window))
 
     def test_a_scale_that_leaves_no_window_is_refused(self):
         # The last: a device pixel ratio of 25 puts only the corner outside the oval on the screen.
