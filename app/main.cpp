@@ -15,6 +15,7 @@
 #include "shell/toolkit_messages.h"
 #include "shell/window_activation.h"
 #include "shell/window_shape.h"
+#include "shell/within_reach.h"
 #include "ui/accessibility.h"
 #include "ui/fonts.h"
 #include "ui/game_window.h"
@@ -77,6 +78,7 @@ int main(int argc, char* argv[]) {
     for (QWidget* button : window.oval_buttons())
         shell::cut_to_oval(*button);
     shell::SurfaceDrag drag{window};
+    shell::keep_within_reach(window);
     shell::close_on_termination_signals(window);
     claim.lock().hold_against_removal(window);
     // A second start brings this window forward, since it has no taskbar

@@ -1,5 +1,7 @@
 #include "shell/screen_fit.h"
 
+#include "shell/oval_region.h"
+
 #include <QGuiApplication>
 #include <QRegion>
 #include <QScreen>
@@ -34,6 +36,19 @@ bool oval_shows_on(const QRect& window, const QRect& available) {
         return true;
     const QRect placed{fit_on_screen(window, available), window.size()};
     return QRegion{placed, QRegion::Ellipse}.intersects(available);
+}
+
+bool within_reach(const QRect& window, const QRegion& available, int grip) {
+    const QRegion reach = oval_region(window) & available;
+    // Where a square's top left corner can go: first where a row of `grip`
+    // pixels starts, then where a column of such starts.
+    QRegion rows = reach;
+    for (int across = 1; across < grip; ++across)
+        rows &= reach.translated(-across, 0);
+    QRegion squares = rows;
+    for (int down = 1; down < grip; ++down)
+        squares &= rows.translated(0, -down);
+    return !squares.isEmpty();
 }
 
 QString unusable_scale(const QWidget& window) {

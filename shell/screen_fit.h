@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 
 class QWidget;
@@ -17,6 +18,10 @@ QPoint fit_on_screen(const QRect& window, const QRect& available);
 // window is placed there as fit_on_screen() places it. A window far larger
 // than the screen, at its top left, shows only the corner outside its oval.
 bool oval_shows_on(const QRect& window, const QRect& available);
+
+// Whether a player can still take hold of a window at `window`: some square
+// of `grip` pixels of its oval lies on the screens' `available` area.
+bool within_reach(const QRect& window, const QRegion& available, int grip);
 
 // Why the window cannot be shown at the scale the desktop asks for (a factor
 // of 0, inf or nan, or one that makes the window larger than a display can

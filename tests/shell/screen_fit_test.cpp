@@ -67,3 +67,43 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string{info.param.name}; });
 
 } // namespace
+
+namespace {
+
+struct Reach {
+    const char* name;
+    QRect window;
+    QRegion available;
+    bool within_reach;
+};
+
+void PrintTo(const Reach& r, std::ostream* os) {
+    *os << r.name;
+}
+
+class WithinReach : public ::testing::TestWithParam<Reach> {};
+
+TEST_P(WithinReach, OnlyWhereASquareOfTheOvalLiesOnTheScreens) {
+    const auto& r = GetParam();
+    EXPECT_EQ(shell::within_reach(r.window, r.available, 24), r.within_reach);
+}
+
+// The window, 299 by 218, left where the player put it when the screens changed.
+INSTANTIATE_TEST_SUITE_P(
+    Screens, WithinReach,
+    ::testing::Values(
+        Reach{"WhollyOnTheScreen", {185, 145, 299, 218}, QRegion{0, 0, 1024, 768}, true},
+        Reach{"ItsMiddleOnTheScreen", {500, 400, 299, 218}, QRegion{0, 0, 640, 480}, true},
+        Reach{"ACornerOfItsRectangleOnly", {600, 440, 299, 218}, QRegion{0, 0, 640, 480}, false},
+        Reach{"ShrunkFrom1024By768To640By480", {700, 540, 299, 218}, QRegion{0, 0, 640, 480}, false},
+        Reach{"ThirtyPixelsOfItsOvalAtTheRightEdge", {994, 145, 299, 218}, QRegion{0, 0, 1024, 768}, true},
+        Reach{"TenPixelsOfItsOvalAtTheRightEdge", {1014, 145, 299, 218}, QRegion{0, 0, 1024, 768}, false},
+        Reach{"OnAScreenUnplugged", {1200, 145, 299, 218}, QRegion{0, 0, 1024, 768}, false},
+        Reach{"AcrossTwoScreens",
+              {900, 145, 299, 218},
+              QRegion{0, 0, 1024, 768} + QRegion{1024, 0, 800, 600},
+              true},
+        Reach{"OnAThinStripAlone", {185, 145, 299, 218}, QRegion{0, 250, 1024, 10}, false}),
+    [](const auto& info) { return std::string{info.param.name}; });
+
+} // namespace
