@@ -1,5 +1,6 @@
 #include "shell/surface_drag.h"
 
+#include "shell/x11_press_point.h"
 #include "shell/x11_window_manager.h"
 
 #include <QMouseEvent>
@@ -10,6 +11,7 @@ namespace shell {
 
 SurfaceDrag::SurfaceDrag(QWidget& window) : m_window{window} {
     window.installEventFilter(this);
+    x11::note_presses();
 }
 
 bool SurfaceDrag::eventFilter(QObject* watched, QEvent* event) {
@@ -21,8 +23,8 @@ bool SurfaceDrag::eventFilter(QObject* watched, QEvent* event) {
         if (press->button() != Qt::LeftButton)
             return false;
         m_state = State::pressed;
-        m_pressed_at = press->globalPosition().toPoint();
-        m_grab_offset = m_pressed_at - m_window.frameGeometry().topLeft();
+        m_pressed_at = press->globalPosition();
+        m_grab_offset = m_pressed_at.toPoint() - m_window.frameGeometry().topLeft();
         return true;
     }
     case QEvent::MouseMove: {

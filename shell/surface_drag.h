@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QPointF>
 
 class QWidget;
 
@@ -24,7 +25,9 @@ private:
 
     QWidget& m_window;
     State m_state{State::idle};
-    QPoint m_pressed_at;
+    // Where the press was, as finely as the platform told it: at a higher
+    // density a toolkit pixel holds several device pixels.
+    QPointF m_pressed_at;
     QPoint m_grab_offset;
 };
 

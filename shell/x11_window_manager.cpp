@@ -1,6 +1,7 @@
 #include "shell/x11_window_manager.h"
 
 #include "shell/oval_region.h"
+#include "shell/x11_press_point.h"
 
 #include <QGuiApplication>
 #include <QRegion>
@@ -9,6 +10,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -70,10 +72,10 @@ bool supported(xcb_connection_t* c, xcb_atom_t feature) {
 
 // The window manager counts in device pixels; Qt keeps each screen's origin
 // the same in both.
-QPoint to_device_pixels(const QWidget& window, QPoint global) {
+QPoint to_device_pixels(const QWidget& window, QPointF global) {
     const QScreen* screen = window.screen();
-    const QPoint origin = screen->geometry().topLeft();
-    return (global - origin) * window.devicePixelRatioF() + origin;
+    const QPointF origin = screen->geometry().topLeft();
+    return ((global - origin) * window.devicePixelRatioF() + origin).toPoint();
 }
 
 } // namespace
@@ -205,8 +207,10 @@ bool send_move_resize(QWidget& window, QPoint anchor, std::uint32_t action) {
 
 } // namespace
 
-bool start_move(QWidget& window, QPoint pressed_at) {
-    return send_move_resize(window, to_device_pixels(window, pressed_at), kMove);
+bool start_move(QWidget& window, QPointF pressed_at) {
+    const QPoint rounded = to_device_pixels(window, pressed_at);
+    const int slack = static_cast<int>(std::ceil(window.devicePixelRatioF()));
+    return send_move_resize(window, last_press_near(rounded, slack).value_or(rounded), kMove);
 }
 
 bool cancel_move(QWidget& window) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPoint>
+#include <QPointF>
 
 class QWidget;
 
@@ -30,7 +30,7 @@ bool request_activation(QWidget& window);
 // where the pointer was pressed, so that the window follows the pointer's
 // whole motion. False where no window manager
 // offers the move.
-bool start_move(QWidget& window, QPoint pressed_at);
+bool start_move(QWidget& window, QPointF pressed_at);
 
 // Ends a move handed to the window manager that has not ended by itself: when
 // the button came up before the window manager took the pointer, it would
