@@ -171,7 +171,7 @@ class Desktop:
         self.window_manager = window_manager
         # Monitors as RandR shows them, each (name, left, top, width, height); the toolkit takes each for a
         # screen. The first one is the server's own.
-        self.monitors = monitors
+        self.initial_monitors, self.monitors = monitors, []
         self.processes, self.games = [], []
 
     def __enter__(self):
@@ -190,8 +190,8 @@ class Desktop:
         self.processes.append(xvfb)
         with os.fdopen(read_end) as display_number:
             self.display = ":" + display_number.readline().strip()
-        if self.monitors:
-            self.set_monitors(self.monitors)
+        if self.initial_monitors:
+            self.set_monitors(self.initial_monitors)
         if self.window_manager:
             wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env(), stdout=subprocess.DEVNULL,
                                   stderr=subprocess.DEVNULL)
@@ -215,14 +215,18 @@ class Desktop:
         shutil.rmtree(self.runtime_dir, ignore_errors=True)
 
     def set_monitors(self, monitors):
-        """Puts these monitors in place of those there were, as a monitor plugged in or unplugged does."""
+        """Puts these monitors in place of those there were, as plugging a monitor in or out does; a monitor
+        that changes goes and comes back changed."""
         listed = self.run(["xrandr", "--listmonitors"], check=True).stdout.splitlines()[1:]
-        for name in [line.split()[1].lstrip("+*") for line in listed]:
-            if name != "screen":
-                self.run(["xrandr", "--delmonitor", name], check=True)
-        for index, (name, left, top, width, height) in enumerate(monitors):
-            self.run(["xrandr", "--setmonitor", name, "%d/%dx%d/%d+%d+%d" % (width, width, height, height, left, top),
-                      "screen" if index == 0 else "none"], check=True)
+        present = {line.split()[1].lstrip("+*") for line in listed}
+        kept = set(self.monitors) & set(monitors)
+        for name in present - {"screen"} - {monitor[0] for monitor in kept}:
+            self.run(["xrandr", "--delmonitor", name], check=True)
+        for name, left, top, width, height in monitors:
+            if (name, left, top, width, height) not in kept:
+                self.run(["xrandr", "--setmonitor", name, "%d/%dx%d/%d+%d+%d" % (width, width, height, height,
+                                                                                 left, top),
+                          "screen" if (name, left, top, width, height) == monitors[0] else "none"], check=True)
         self.monitors = monitors
 
     def crash_window_manager(self):
