@@ -103,6 +103,26 @@ class Shape(unittest.TestCase):
                                   for column in range(width // 4, 3 * width // 4)]
                     self.assertTrue(any(row % 2 == 1 for row in first_rows), first_rows)
 
+    def test_the_oval_is_the_same_on_all_four_sides(self):
+        # What shows of the window in its outermost rows and columns, counted
+        # on the screen: as much at the bottom as at the top, at the right as
+        # at the left.
+        for factor in ("1", "2"):
+            with self.subTest(factor=factor), Desktop(BINARY) as desktop:
+                game = desktop.start(QT_SCALE_FACTOR=factor).wait_for_window()
+                left, top, width, height = game.geometry()
+                shot = desktop.screenshot()
+
+                def shown(points):
+                    return sum(shot.pixel(left + x, top + y) != (0, 0, 0) for x, y in points)
+                for edge in (0, 1):
+                    rows = [shown([(x, y) for x in range(width)]) for y in (edge, height - 1 - edge)]
+                    columns = [shown([(x, y) for y in range(height)]) for x in (edge, width - 1 - edge)]
+                    self.assertEqual(rows[0], rows[1], "rows %d from the top and the bottom" % edge)
+                    self.assertEqual(columns[0], columns[1], "columns %d from the left and the right" % edge)
+                    self.assertGreater(rows[0], 0)
+                    self.assertGreater(columns[0], 0)
+
 
 if __name__ == "__main__":
     unittest.main()
