@@ -103,18 +103,19 @@ class Drag(unittest.TestCase):
             for cell in (0, 1, 3):
                 game.play(cell)
             left, top, _, _ = CELLS[2]
-            corner = (left + 3, top + 3)  # inside its edge, clear of any mark
+            corner = game.at(left + 3, top + 3)  # inside its edge, clear of any mark
 
             def hidden():
-                return not game.shows((corner[0] / game.geometry()[2], corner[1] / game.geometry()[3]), PURPLE)
+                return desktop.screenshot().pixel(*corner) != PURPLE
 
             def pressed_while_hidden():
                 """Presses on cell 2 while it is hidden: hidden just before the press and just after it,
-                less than one blink apart, it was hidden at the press too. Else lets go and answers False."""
+                well within one blink's 250 ms, it was hidden at the press too, whatever a frame's lag
+                between the cell and the screen. Else lets go and answers False."""
                 wait_until(hidden, PATIENCE, "cell 2 to blink off")
                 before = time.monotonic()
                 desktop.xdotool("mousemove", *game.at(*CELL[2]), "mousedown", 1)
-                if hidden() and time.monotonic() - before < 0.2:
+                if hidden() and time.monotonic() - before < 0.15:
                     return True
                 desktop.xdotool("mouseup", 1)
                 return False
