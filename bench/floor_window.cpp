@@ -2,8 +2,8 @@
 // nothing in it, to measure the game's start-up, memory and idling against.
 //   --label   adds the result label alone, in the game's face, size and place:
 //             what drawing Chinese text costs by itself
+#include "layout/layout.h"
 #include "ui/fonts.h"
-#include "ui/layout.h"
 #include "ui/text.h"
 #include "ui/twips.h"
 
@@ -18,15 +18,15 @@ int main(int argc, char* argv[]) {
     const int twips_per_pixel = ui::screen_twips_per_pixel();
     QWidget window;
     window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    const QRect place = ui::pixels_of(ui::layout::kWindow, twips_per_pixel);
+    const QRect place = ui::pixels_of(layout::kWindow, twips_per_pixel);
     window.setFixedSize(place.size());
     window.move(place.topLeft());
     window.setMask(QRegion{window.rect(), QRegion::Ellipse});
     if (argc > 1 && std::strcmp(argv[1], "--label") == 0) {
         ui::install_font_substitutes();
-        auto* label = new QLabel{ui::text_of(ui::layout::kResultCaption), &window};
-        label->setFont(ui::regular_script_font(ui::layout::kResultPointSize));
-        label->setGeometry(ui::pixels_of(ui::layout::kResultLabel, twips_per_pixel));
+        auto* label = new QLabel{ui::text_of(layout::kResultCaption), &window};
+        label->setFont(ui::regular_script_font(layout::kResultPointSize));
+        label->setGeometry(ui::pixels_of(layout::kResultLabel, twips_per_pixel));
     }
     window.show();
     return QApplication::exec();

@@ -2,6 +2,7 @@
 find_program(CLANG_FORMAT NAMES clang-format-14 clang-format REQUIRED)
 file(GLOB_RECURSE sources
     ${SOURCE_DIR}/game/*.h ${SOURCE_DIR}/game/*.cpp
+    ${SOURCE_DIR}/layout/*.h ${SOURCE_DIR}/layout/*.cpp
     ${SOURCE_DIR}/ui/*.h ${SOURCE_DIR}/ui/*.cpp
     ${SOURCE_DIR}/shell/*.h ${SOURCE_DIR}/shell/*.cpp
     ${SOURCE_DIR}/app/*.h ${SOURCE_DIR}/app/*.cpp

@@ -1,6 +1,6 @@
 #include "ui/fonts.h"
 
-#include "ui/layout.h"
+#include "layout/layout.h"
 #include "ui/text.h"
 
 #include <QFontDatabase>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/screen.h"
-#include "ui/layout.h"
+#include "layout/layout.h"
 
 #include <QWidget>
 #include <array>

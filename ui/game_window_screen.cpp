@@ -1,8 +1,9 @@
 // The window's side of the rules' calls: marks, cells, labels, button, blink.
+#include "layout/layout.h"
+#include "layout/marks.h"
 #include "ui/announcer.h"
 #include "ui/colour.h"
 #include "ui/game_window.h"
-#include "ui/layout.h"
 #include "ui/oval_outline.h"
 #include "ui/picture_box.h"
 #include "ui/picture_button.h"
@@ -14,23 +15,16 @@
 
 namespace ui {
 
-// A white circle centred in the cell, its radius 100 twips short of half the
-// inner width.
 void GameWindow::draw_circle(int cell) {
     PictureBox& box = *m_cells[cell];
-    const auto centre_x = static_cast<float>(box.scale_width() * 0.5);
-    const auto centre_y = static_cast<float>(box.scale_height() * 0.5);
-    const auto radius = static_cast<float>(box.scale_width() * 0.5 - layout::kMarkMargin);
-    box.circle(centre_x, centre_y, radius, to_qcolor(layout::kCircleColour));
+    const layout::CircleMark circle = layout::circle_in(box.scale_width(), box.scale_height());
+    box.circle(circle.centre_x, circle.centre_y, circle.radius, to_qcolor(layout::kCircleColour));
     box.set_mark(game::Mark::circle);
 }
 
-// A black cross with its ends 100 twips in from the edges, from the inner
-// width alone: the cell is square.
 void GameWindow::draw_cross(int cell) {
     PictureBox& box = *m_cells[cell];
-    const float near_edge = layout::kMarkMargin;
-    const auto far_edge = static_cast<float>(box.scale_width() - layout::kMarkMargin);
+    const auto [near_edge, far_edge] = layout::cross_in(box.scale_width());
     const QColor black = to_qcolor(layout::kCrossColour);
     box.line(near_edge, near_edge, far_edge, far_edge, black);
     box.line(near_edge, far_edge, far_edge, near_edge, black);

@@ -1,6 +1,6 @@
 #include "ui/picture_box.h"
 
-#include "ui/layout.h"
+#include "layout/layout.h"
 #include "ui/spoken.h"
 #include "ui/text.h"
 

@@ -1,27 +1,17 @@
 #pragma once
 
-#include "ui/layout.h"
+#include "layout/layout.h"
+#include "layout/twips.h"
 
 #include <QRect>
 
 namespace ui {
 
-// The layout is measured in twips, 1440 to the inch: 15 to a pixel at the
-// usual 96 dots per inch, 12 at 120.
-inline constexpr int kTwipsPerInch = 1440;
-
-// Whole pixels for a length in twips, a half going to the even neighbour.
-int twips_to_pixels(int twips, int twips_per_pixel);
-
 // A box of the layout in whole pixels, each side rounded so.
 QRect pixels_of(const layout::Box& box, int twips_per_pixel);
 
-// Twips to one of the toolkit's pixels at `dpi` logical dots per inch: 15 at
-// 96, and never less than 1, however dense the screen says it is.
-int twips_per_pixel_at(double dpi);
-
-// The same on the primary screen. Higher densities keep 15 and draw with more
-// device pixels.
+// Twips to one of the toolkit's pixels on the primary screen. Higher
+// densities keep 15 and draw with more device pixels.
 int screen_twips_per_pixel();
 
 } // namespace ui

@@ -1,6 +1,6 @@
 """Where the game's controls stand on its window, in the window's own pixels.
 
-The numbers are the window's layout table (ui/layout.h) in twips, converted
+The numbers are the window's layout table (layout/layout.h) in twips, converted
 as the game converts them: whole pixels, a half going to the even neighbour,
 which is what Python's round() does."""
 

@@ -1,4 +1,4 @@
-#include "ui/twips.h"
+#include "layout/twips.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -15,7 +15,7 @@ class TwipsToPixels : public ::testing::TestWithParam<Conversion> {};
 
 TEST_P(TwipsToPixels, RoundsHalvesToEven) {
     const auto [twips, twips_per_pixel, pixels] = GetParam();
-    EXPECT_EQ(ui::twips_to_pixels(twips, twips_per_pixel), pixels)
+    EXPECT_EQ(layout::twips_to_pixels(twips, twips_per_pixel), pixels)
         << twips << " twips at " << twips_per_pixel;
 }
 
@@ -37,7 +37,7 @@ class TwipsPerPixel : public ::testing::TestWithParam<Density> {};
 
 TEST_P(TwipsPerPixel, IsWholeAndNeverBelowOne) {
     const auto [dpi, twips_per_pixel] = GetParam();
-    EXPECT_EQ(ui::twips_per_pixel_at(dpi), twips_per_pixel) << dpi << " dots per inch";
+    EXPECT_EQ(layout::twips_per_pixel_at(dpi), twips_per_pixel) << dpi << " dots per inch";
 }
 
 // Anything the desktop reports, sensible or not, gives a usable figure.

@@ -5,9 +5,9 @@
 #include <array>
 #include <string_view>
 
-// Where everything stands on the window, in twips, and how it looks. Nothing
-// moves once the window is built.
-namespace ui::layout {
+// Where everything stands on the window, in twips, and how it looks, for every
+// front end alike. Nothing moves once the window is built.
+namespace layout {
 
 struct Box {
     int left;
@@ -97,4 +97,4 @@ inline constexpr std::string_view kBlinkTimer = "Timer2";
 inline constexpr std::string_view kOutline = "Shape4";
 } // namespace names
 
-} // namespace ui::layout
+} // namespace layout

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/mark.h"
+
+#include <string>
+#include <string_view>
+
+namespace layout {
+
+// What a screen reader reads for a cell: its place on the board and what it
+// shows, "左上，空" or "中央，圆圈".
+std::string cell_name(int cell, game::Mark shown);
+
+// Read beside the name while a click on the cell would not be played.
+inline constexpr std::string_view kClosedCellDescription = "现在不能下";
+
+} // namespace layout
