@@ -1,11 +1,13 @@
 # The two front doors: `make run` plays the game, `make test` runs every test.
 # Each installs what it needs first; playing needs far less than testing.
+# `make windows` cross-builds tovrel.exe and its zip.
 
 BUILD := build
 SANITIZE_BUILD := build-sanitize
+WINDOWS_BUILD := build-windows
 JOBS := $(shell nproc)
 
-.PHONY: run test
+.PHONY: run test windows
 
 run:
 	scripts/install-deps play
@@ -22,3 +24,9 @@ test:
 		-DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target game_tests
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -L rules
+
+windows:
+	scripts/install-deps windows
+	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
+		-DBUILD_TESTING=OFF
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)

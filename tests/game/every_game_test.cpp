@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -68,13 +69,16 @@ protected:
         ASSERT_TRUE(driver.new_game()) << describe(path);
     }
 
+    // Written to a stream: GCC 12 at -O3 takes chains of std::string's
+    // operator+ for overlapping copies (a false -Wrestrict).
     static std::string describe(const Path& path) {
-        std::string text = "lot " + std::to_string(path.lot_no) + ", person plays";
+        std::ostringstream text;
+        text << "lot " << path.lot_no << ", person plays";
         for (const int cell : path.person_moves)
-            text += " " + std::to_string(cell);
+            text << ' ' << cell;
         if (path.corner_value)
-            text += ", corner value " + std::to_string(*path.corner_value);
-        return text;
+            text << ", corner value " << *path.corner_value;
+        return text.str();
     }
 
     int m_games{0};
