@@ -2,6 +2,7 @@
 # tests run under wine, each in this build's own wine prefix.
 add_subdirectory(game)
 add_subdirectory(layout)
+add_subdirectory(win32)
 
 if(BUILD_TESTING)
     set(TOVREL_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)

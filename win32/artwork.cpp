@@ -1,0 +1,235 @@
+#include "win32/artwork.h"
+
+#include "win32/fonts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace win32::artwork {
+
+namespace {
+
+constexpr Rgb kLightGrey{214, 214, 210};
+
+struct Stop {
+    double at;
+    Rgb colour;
+    double alpha;
+};
+
+// A colour and its opacity at `t` along a gradient's stops.
+Stop along(const std::vector<Stop>& stops, double t) {
+    if (t <= stops.front().at)
+        return stops.front();
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        if (t <= stops[i].at) {
+            const Stop& a = stops[i - 1];
+            const Stop& b = stops[i];
+            const double f = (t - a.at) / (b.at - a.at);
+            const auto mix = [f](double x, double y) { return x + (y - x) * f; };
+            return {t,
+                    {static_cast<int>(std::lround(mix(a.colour.red, b.colour.red))),
+                     static_cast<int>(std::lround(mix(a.colour.green, b.colour.green))),
+                     static_cast<int>(std::lround(mix(a.colour.blue, b.colour.blue)))},
+                    mix(a.alpha, b.alpha)};
+        }
+    }
+    return stops.back();
+}
+
+Rgb over(Rgb under, const Stop& layer) {
+    const auto mix = [&layer](int x, int y) {
+        return static_cast<int>(std::lround(x + (y - x) * layer.alpha));
+    };
+    return {mix(under.red, layer.colour.red), mix(under.green, layer.colour.green),
+            mix(under.blue, layer.colour.blue)};
+}
+
+// How far a point lies outside an ellipse, in the units of its radii.
+double outside_ellipse(double x, double y, double centre_x, double centre_y, double radius_x,
+                       double radius_y) {
+    const double dx = x - centre_x;
+    const double dy = y - centre_y;
+    const double value = dx * dx / (radius_x * radius_x) + dy * dy / (radius_y * radius_y) - 1;
+    const double gradient = 2 * std::hypot(dx / (radius_x * radius_x), dy / (radius_y * radius_y));
+    return gradient > 0 ? value / gradient : -std::min(radius_x, radius_y);
+}
+
+// Each pixel the area covers, with the point of the design under its centre.
+template <typename Shade>
+void each_pixel(Canvas& canvas, const Area& area, double design_width, double design_height, Shade shade) {
+    const double scale_x = design_width / area.width;
+    const double scale_y = design_height / area.height;
+    const int left = std::max(0, static_cast<int>(std::floor(area.left)));
+    const int top = std::max(0, static_cast<int>(std::floor(area.top)));
+    const int right = std::min(canvas.width(), static_cast<int>(std::ceil(area.left + area.width)));
+    const int bottom = std::min(canvas.height(), static_cast<int>(std::ceil(area.top + area.height)));
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            shade(x, y, (x + 0.5 - area.left) * scale_x, (y + 0.5 - area.top) * scale_y, 1 / scale_x);
+}
+
+// The coverage of `text`, written white on black in the picture face and
+// centred by its ink on (centre_x, centre_y), one value to a canvas pixel.
+std::vector<double> text_coverage(const Canvas& canvas, const std::wstring& text, int pixel_height,
+                                  double centre_x, double centre_y) {
+    const int width = canvas.width();
+    const int height = canvas.height();
+    const int room_width = 4 * pixel_height * static_cast<int>(text.size() + 1);
+    const int room_height = 3 * pixel_height;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = room_width;
+    info.bmiHeader.biHeight = -room_height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old_bitmap = SelectObject(dc, bitmap);
+    HFONT font = make_font(pixel_height);
+    HGDIOBJ old_font = SelectObject(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(255, 255, 255));
+    TextOutW(dc, pixel_height, pixel_height, text.c_str(), static_cast<int>(text.size()));
+    GdiFlush();
+
+    const auto* room = static_cast<const std::uint32_t*>(bits);
+    int ink_left = room_width;
+    int ink_right = -1;
+    int ink_top = room_height;
+    int ink_bottom = -1;
+    for (int y = 0; y < room_height; ++y) {
+        for (int x = 0; x < room_width; ++x) {
+            if ((room[y * room_width + x] & 0xFF) != 0) {
+                ink_left = std::min(ink_left, x);
+                ink_right = std::max(ink_right, x);
+                ink_top = std::min(ink_top, y);
+                ink_bottom = std::max(ink_bottom, y);
+            }
+        }
+    }
+    std::vector<double> coverage(static_cast<std::size_t>(width * height), 0.0);
+    if (ink_right >= 0) {
+        const int shift_x = static_cast<int>(std::lround(centre_x - (ink_left + ink_right + 1) / 2.0));
+        const int shift_y = static_cast<int>(std::lround(centre_y - (ink_top + ink_bottom + 1) / 2.0));
+        for (int y = ink_top; y <= ink_bottom; ++y) {
+            for (int x = ink_left; x <= ink_right; ++x) {
+                const int cx = x + shift_x;
+                const int cy = y + shift_y;
+                if (cx >= 0 && cy >= 0 && cx < width && cy < height)
+                    coverage[static_cast<std::size_t>(cy * width + cx)] =
+                        (room[y * room_width + x] & 0xFF) / 255.0;
+            }
+        }
+    }
+    SelectObject(dc, old_font);
+    DeleteObject(font);
+    SelectObject(dc, old_bitmap);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return coverage;
+}
+
+} // namespace
+
+void paint_background_picture(Canvas& canvas, const Area& area) {
+    // The design is 200 pixels square, its disc 2 in from each side.
+    constexpr double kDesign = 200;
+    constexpr double kDiscLeft = 2;
+    constexpr double kDisc = 196;
+    const std::vector<Stop> bands{{0.00, {120, 40, 170}, 1},  {0.18, {70, 10, 100}, 1},
+                                  {0.36, {160, 96, 100}, 1},  {0.50, {236, 214, 92}, 1},
+                                  {0.64, {196, 140, 190}, 1}, {0.80, {140, 70, 200}, 1},
+                                  {1.00, {190, 20, 60}, 1}};
+    const std::vector<Stop> rims{{0.00, {20, 0, 30}, 220 / 255.0},
+                                 {0.16, {20, 0, 30}, 0},
+                                 {0.82, {255, 255, 255}, 0},
+                                 {1.00, {255, 250, 255}, 235 / 255.0}};
+    const std::vector<Stop> glass{{0.0, {255, 255, 255}, 70 / 255.0}, {1.0, {255, 255, 255}, 0}};
+    each_pixel(canvas, area, kDesign, kDesign, [&](int x, int y, double u, double v, double pixels_per_unit) {
+        const double centre = kDiscLeft + kDisc / 2;
+        const double outside = outside_ellipse(u, v, centre, centre, kDisc / 2, kDisc / 2) * pixels_per_unit;
+        const double inside = std::clamp(0.5 - outside, 0.0, 1.0);
+        Rgb colour = kLightGrey;
+        if (inside > 0) {
+            Rgb disc = along(bands, (u - kDiscLeft) / kDisc).colour;
+            disc = over(disc, along(rims, (v - kDiscLeft) / kDisc));
+            const double glass_distance =
+                std::hypot(u - centre, v - (kDiscLeft + kDisc * 0.3)) / (kDisc * 0.45);
+            disc = over(disc, along(glass, glass_distance));
+            colour = over(colour, {0, disc, inside});
+        }
+        canvas.fill_rect(x, y, 1, 1, colour);
+    });
+}
+
+void paint_button_picture(Canvas& canvas, const Area& area, const std::wstring& text) {
+    constexpr double kWidth = kButtonPictureWidth;
+    constexpr double kHeight = kButtonPictureHeight;
+    // The ellipse half a unit in from the picture's edge, its pen 0.8 wide.
+    constexpr double kCentreX = kWidth / 2;
+    constexpr double kCentreY = kHeight / 2;
+    constexpr double kRadiusX = (kWidth - 1) / 2;
+    constexpr double kRadiusY = (kHeight - 1) / 2;
+    const std::vector<Stop> body{{0.0, {118, 214, 96}, 1}, {0.55, {34, 150, 40}, 1}, {1.0, {8, 70, 16}, 1}};
+    const double sheen_left = 0.5 + (kWidth - 1) * 0.14;
+    const double sheen_top = 0.5 + (kHeight - 1) * 0.05;
+    const double sheen_width = (kWidth - 1) * 0.72;
+    const double sheen_height = (kHeight - 1) * 0.42;
+
+    const double scale = area.width / kWidth;
+    const std::vector<double> letters = text_coverage(canvas, text, static_cast<int>(std::lround(17 * scale)),
+                                                      area.left + area.width / 2, area.top + area.height / 2);
+    each_pixel(canvas, area, kWidth, kHeight, [&](int x, int y, double u, double v, double pixels_per_unit) {
+        Rgb colour = kLightGrey;
+        const double outside =
+            outside_ellipse(u, v, kCentreX, kCentreY, kRadiusX, kRadiusY) * pixels_per_unit;
+        const double inside = std::clamp(0.5 - outside, 0.0, 1.0);
+        if (inside > 0) {
+            Rgb ball = along(body, (v - 0.5) / (kHeight - 1)).colour;
+            const double in_sheen = std::clamp(0.5 - outside_ellipse(u, v, sheen_left + sheen_width / 2,
+                                                                     sheen_top + sheen_height / 2,
+                                                                     sheen_width / 2, sheen_height / 2) *
+                                                         pixels_per_unit,
+                                               0.0, 1.0);
+            if (in_sheen > 0)
+                ball =
+                    over(ball,
+                         {0, {255, 255, 255}, in_sheen * 230 / 255.0 * (1 - (v - sheen_top) / sheen_height)});
+            if (v > 0.5 + (kHeight - 1) * 0.7) {
+                const double from_bottom =
+                    std::hypot(u - kCentreX, v - (kHeight - 0.5)) / ((kWidth - 1) * 0.5);
+                ball = over(ball, {0, {0, 30, 0}, std::clamp(1 - from_bottom, 0.0, 1.0) * 150 / 255.0});
+            }
+            colour = over(colour, {0, ball, inside});
+        }
+        const double pen = std::clamp(0.4 * pixels_per_unit + 0.5 - std::abs(outside), 0.0, 1.0);
+        colour = over(colour, {0, {10, 60, 14}, pen});
+        canvas.fill_rect(x, y, 1, 1, colour);
+    });
+
+    // The characters: a magenta outline 3.2 units wide round a yellow body.
+    const double reach = 1.6 * scale;
+    const int steps = static_cast<int>(std::ceil(reach));
+    const int width = canvas.width();
+    const auto letter_at = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= width || y >= canvas.height()
+                   ? 0.0
+                   : letters[static_cast<std::size_t>(y * width + x)];
+    };
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < width; ++x) {
+            double outline = 0;
+            for (int dy = -steps; dy <= steps; ++dy)
+                for (int dx = -steps; dx <= steps; ++dx)
+                    outline = std::max(outline, letter_at(x + dx, y + dy) *
+                                                    std::clamp(reach + 0.5 - std::hypot(dx, dy), 0.0, 1.0));
+            canvas.blend(x, y, {255, 0, 255}, outline);
+            canvas.blend(x, y, {255, 255, 0}, letter_at(x, y));
+        }
+    }
+}
+
+} // namespace win32::artwork

@@ -1,0 +1,74 @@
+// Tovrel on Windows: start-up and the end of the program.
+#include "game/game.h"
+#include "game/seeded_random.h"
+#include "win32/game_window.h"
+#include "win32/single_copy.h"
+
+#include <commctrl.h>
+#include <optional>
+#include <windows.h>
+
+namespace {
+
+// An error is said where it can be read: on the standard error stream when
+// there is one, else in a message box.
+void report(const std::wstring& problem) {
+    HANDLE error_stream = GetStdHandle(STD_ERROR_HANDLE);
+    if (error_stream != nullptr && error_stream != INVALID_HANDLE_VALUE) {
+        const std::wstring line = L"tovrel: " + problem + L"\n";
+        const int length = WideCharToMultiByte(CP_UTF8, 0, line.c_str(), static_cast<int>(line.size()),
+                                               nullptr, 0, nullptr, nullptr);
+        std::string utf8(static_cast<std::size_t>(length), '\0');
+        WideCharToMultiByte(CP_UTF8, 0, line.c_str(), static_cast<int>(line.size()), utf8.data(), length,
+                            nullptr, nullptr);
+        DWORD written = 0;
+        if (WriteFile(error_stream, utf8.data(), static_cast<DWORD>(utf8.size()), &written, nullptr))
+            return;
+    }
+    MessageBoxW(nullptr, problem.c_str(), L"Tovrel", MB_OK | MB_ICONERROR);
+}
+
+} // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    // One copy at a time, decided before anything shows.
+    win32::SingleCopy copy;
+    switch (copy.acquire()) {
+    case win32::SingleCopy::Outcome::first:
+        break;
+    case win32::SingleCopy::Outcome::already_running:
+        win32::bring_running_copy_forward();
+        return 0;
+    case win32::SingleCopy::Outcome::failed:
+        report(copy.error());
+        return 1;
+    }
+
+    const INITCOMMONCONTROLSEX common{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&common);
+
+    game::SeededRandom random;
+    random.randomize();
+    std::optional<game::Game> rules;
+    win32::GameWindow window{static_cast<int>(GetDpiForSystem()),
+                             {[&rules] { rules->new_game_pressed(); },
+                              [&rules](int cell) { rules->cell_clicked(cell); },
+                              [&rules] { rules->lot_tick(); }, [&rules] { rules->blink_tick(); }}};
+    if (window.handle() == nullptr) {
+        report(L"cannot make the game's window");
+        return 1;
+    }
+    // The window goes by the density of the screen it stands on.
+    if (const int dpi = static_cast<int>(GetDpiForWindow(window.handle()));
+        dpi != 0 && dpi != static_cast<int>(GetDpiForSystem()))
+        window.lay_out(dpi);
+    rules.emplace(window, random);
+
+    window.show();
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
+}

@@ -1,0 +1,46 @@
+#include "win32/single_copy.h"
+
+#include "win32/controls.h"
+
+namespace win32 {
+
+SingleCopy::~SingleCopy() {
+    if (m_mutex != nullptr)
+        CloseHandle(m_mutex);
+}
+
+SingleCopy::Outcome SingleCopy::acquire() {
+    m_mutex = CreateMutexW(nullptr, FALSE, L"Local\\Tovrel.OneCopy");
+    const DWORD error = GetLastError();
+    if (m_mutex != nullptr)
+        return error == ERROR_ALREADY_EXISTS ? Outcome::already_running : Outcome::first;
+    // Made by another user in this session, where we may not open it: that
+    // copy runs, and this one must not.
+    if (error == ERROR_ACCESS_DENIED)
+        return Outcome::already_running;
+    wchar_t* text = nullptr;
+    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                       FORMAT_MESSAGE_IGNORE_INSERTS,
+                   nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    m_error = L"cannot tell whether Tovrel is already running: ";
+    m_error += text != nullptr ? text : L"error " + std::to_wstring(error);
+    LocalFree(text);
+    return Outcome::failed;
+}
+
+void bring_running_copy_forward() {
+    constexpr int kTries = 50;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        if (HWND running = FindWindowW(controls::kWindowClass, nullptr); running != nullptr) {
+            if (IsIconic(running))
+                ShowWindow(running, SW_RESTORE);
+            // The new start is the user's latest act, so it may hand the
+            // foreground on to the running window.
+            SetForegroundWindow(running);
+            return;
+        }
+        Sleep(10);
+    }
+}
+
+} // namespace win32
