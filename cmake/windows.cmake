@@ -23,4 +23,5 @@ if(BUILD_TESTING)
 
     add_subdirectory(tests/game)
     add_subdirectory(tests/layout)
+    add_subdirectory(tests/win32)
 endif()

@@ -11,6 +11,7 @@ endfunction()
 require_program(x86_64-w64-mingw32-g++-posix g++-mingw-w64-x86-64-posix)
 require_program(x86_64-w64-mingw32-windres binutils-mingw-w64-x86-64)
 require_program(wine64 wine64)
+require_program(Xvfb xvfb)
 
 function(run step)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE result)
@@ -23,4 +24,6 @@ cmake_host_system_information(RESULT jobs QUERY NUMBER_OF_LOGICAL_CORES)
 run(configure ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${BUILD_DIR} -DCMAKE_TOOLCHAIN_FILE=${SOURCE_DIR}/cmake/mingw-w64.cmake
     -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DTOVREL_WERROR=ON)
 run(build ${CMAKE_COMMAND} --build ${BUILD_DIR} --parallel ${jobs})
-run(test ${CMAKE_CTEST_COMMAND} --test-dir ${BUILD_DIR} --output-on-failure --parallel ${jobs})
+# On an X server of its own, with wine kept up for the length of the run.
+run(test ${SOURCE_DIR}/tests/win32/wine_session ${BUILD_DIR}/wine-prefix ${BUILD_DIR}/tests/win32/keep_wine_up.exe
+    ${CMAKE_CTEST_COMMAND} --test-dir ${BUILD_DIR} --output-on-failure --parallel ${jobs})

@@ -1,0 +1,106 @@
+#include "win32/fonts.h"
+#include "window_fixture.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using win32::Canvas;
+using win32::Rgb;
+
+bool close_to(Rgb pixel, Rgb colour) {
+    return std::abs(pixel.red - colour.red) + std::abs(pixel.green - colour.green) +
+               std::abs(pixel.blue - colour.blue) <
+           90;
+}
+
+// The bands of rows that hold ink of `colour`: one to a character.
+struct Band {
+    int top, bottom, left, right;
+};
+
+// A gap shorter than two rows lies inside a character, as between the
+// stroke and the dot of "!".
+std::vector<Band> bands_of(const Canvas& label, Rgb colour) {
+    constexpr int kShortestGap = 2;
+    std::vector<Band> bands;
+    int blank_rows = kShortestGap;
+    for (int y = 0; y < label.height(); ++y) {
+        int left = label.width();
+        int right = -1;
+        for (int x = 0; x < label.width(); ++x)
+            if (close_to(label.at(x, y), colour)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        if (right < 0) {
+            ++blank_rows;
+            continue;
+        }
+        if (blank_rows >= kShortestGap)
+            bands.push_back({y, y, left, right});
+        Band& band = bands.back();
+        band.bottom = y;
+        band.left = std::min(band.left, left);
+        band.right = std::max(band.right, right);
+        blank_rows = 0;
+    }
+    return bands;
+}
+
+struct Column {
+    const char* text;
+    int characters;
+};
+
+class LotLabel : public WindowTest, public ::testing::WithParamInterface<Column> {};
+
+// One character to a line, each centred across the label, all within it.
+TEST_P(LotLabel, StandsOneCharacterToALine) {
+    const auto [text, characters] = GetParam();
+    ASSERT_NO_FATAL_FAILURE(open(96));
+    window->show_lot_text(text);
+    const Canvas label = snapshot(control(win32::controls::kLotLabel));
+    const std::vector<Band> bands = bands_of(label, {255, 255, 128});
+    ASSERT_EQ(static_cast<int>(bands.size()), characters) << text;
+    for (const Band& band : bands) {
+        EXPECT_GT(band.left, 0) << text << ": inside the label";
+        EXPECT_NEAR((band.left + band.right + 1) / 2.0, label.width() / 2.0, 2.0) << text << ": centred";
+    }
+    EXPECT_LT(bands.back().bottom, label.height());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, LotLabel,
+                         ::testing::Values(Column{"先手", 2}, Column{"您先!", 3}, Column{"计算机先!", 5}));
+
+using Labels = WindowTest;
+
+TEST_F(Labels, TheResultTurnsBlueAtADraw) {
+    ASSERT_NO_FATAL_FAILURE(open(96));
+    HWND result = control(win32::controls::kResultLabel);
+    EXPECT_FALSE(bands_of(snapshot(result), {255, 0, 255}).empty()) << "magenta at first";
+    window->show_result("和局！");
+    window->set_result_colour(game::BgrColour{0xFF0000});
+    const Canvas drawn = snapshot(result);
+    EXPECT_FALSE(bands_of(drawn, {0, 0, 255}).empty()) << "blue";
+    EXPECT_TRUE(bands_of(drawn, {255, 0, 255}).empty()) << "no magenta left";
+    wchar_t text[16]{};
+    GetWindowTextW(result, text, 16);
+    EXPECT_STREQ(text, L"和局！");
+}
+
+// The face asked for is the face written with, not a substitute.
+TEST_F(Labels, AreWrittenInTheRegularScriptFace) {
+    HFONT font = win32::make_font(19);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    wchar_t face[LF_FACESIZE]{};
+    GetTextFaceW(dc, LF_FACESIZE, face);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(font);
+    EXPECT_EQ(std::wstring{face}, win32::regular_script_face());
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+// Reads the running game's windows as a screen reader or the system would,
+// for the desktop tests under wine, where no accessibility interface answers:
+//   probe window     the window and each control: identifier, class, place,
+//                    state, region and window text, one line each
+//   probe hit X Y    which control a point of the screen falls on, and its
+//                    answer to the hit test there
+//   probe close      asks the game's window to close
+// Texts are UTF-8; a missing window is exit status 2.
+#include "win32/controls.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <windows.h>
+
+namespace {
+
+std::string utf8(const std::wstring& text) {
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr,
+                                           0, nullptr, nullptr);
+    std::string bytes(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), bytes.data(), length,
+                        nullptr, nullptr);
+    return bytes;
+}
+
+std::string text_of(HWND window) {
+    wchar_t text[256]{};
+    SendMessageW(window, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text));
+    return utf8(text);
+}
+
+std::string region_of(HWND window) {
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    std::string answer = "none";
+    if (GetWindowRgn(window, region) != ERROR) {
+        RECT box{};
+        GetRgnBox(region, &box);
+        answer = std::to_string(box.left) + "," + std::to_string(box.top) + "," + std::to_string(box.right) +
+                 "," + std::to_string(box.bottom);
+    }
+    DeleteObject(region);
+    return answer;
+}
+
+void print_window(HWND window, int id) {
+    RECT place{};
+    GetWindowRect(window, &place);
+    wchar_t window_class[64]{};
+    GetClassNameW(window, window_class, 64);
+    std::printf("%s %d %s %ld %ld %ld %ld enabled=%d visible=%d region=%s text=%s\n",
+                id == 0 ? "window" : "control", id, utf8(window_class).c_str(), place.left, place.top,
+                place.right, place.bottom, IsWindowEnabled(window) ? 1 : 0, IsWindowVisible(window) ? 1 : 0,
+                region_of(window).c_str(), text_of(window).c_str());
+}
+
+BOOL CALLBACK print_control(HWND control, LPARAM) {
+    print_window(control, GetDlgCtrlID(control));
+    return TRUE;
+}
+
+int describe(HWND game) {
+    print_window(game, 0);
+    const LONG_PTR extended = GetWindowLongPtrW(game, GWL_EXSTYLE);
+    const LONG_PTR style = GetWindowLongPtrW(game, GWL_STYLE);
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof(thread);
+    GetGUIThreadInfo(GetWindowThreadProcessId(game, nullptr), &thread);
+    std::printf("styles toolwindow=%d popup=%d caption=%d focus=%d foreground=%d\n",
+                (extended & WS_EX_TOOLWINDOW) != 0 ? 1 : 0, (style & WS_POPUP) != 0 ? 1 : 0,
+                (style & WS_CAPTION) == WS_CAPTION ? 1 : 0,
+                thread.hwndFocus != nullptr ? GetDlgCtrlID(thread.hwndFocus) : -1,
+                GetForegroundWindow() == game ? 1 : 0);
+    EnumChildWindows(game, print_control, 0);
+    return 0;
+}
+
+// The control under a point as the system finds it: the frontmost child
+// whose rectangle and region hold the point and that does not answer
+// "transparent", else the window itself.
+int hit(HWND game, int x, int y) {
+    const LPARAM point = MAKELPARAM(x, y);
+    for (HWND child = GetWindow(game, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT place{};
+        GetWindowRect(child, &place);
+        if (!IsWindowVisible(child) || x < place.left || y < place.top || x >= place.right ||
+            y >= place.bottom)
+            continue;
+        HRGN region = CreateRectRgn(0, 0, 0, 0);
+        const bool outside =
+            GetWindowRgn(child, region) != ERROR && !PtInRegion(region, x - place.left, y - place.top);
+        DeleteObject(region);
+        if (outside)
+            continue;
+        const LRESULT answer = SendMessageW(child, WM_NCHITTEST, 0, point);
+        if (answer == HTTRANSPARENT)
+            continue;
+        std::printf("hit %d %lld\n", GetDlgCtrlID(child), static_cast<long long>(answer));
+        return 0;
+    }
+    std::printf("hit 0 %lld\n", static_cast<long long>(SendMessageW(game, WM_NCHITTEST, 0, point)));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    HWND game = FindWindowW(win32::controls::kWindowClass, nullptr);
+    if (game == nullptr) {
+        std::fputs("probe: the game's window is not there\n", stderr);
+        return 2;
+    }
+    const std::string command = argc > 1 ? argv[1] : "";
+    if (command == "window")
+        return describe(game);
+    if (command == "hit" && argc == 4)
+        return hit(game, std::atoi(argv[2]), std::atoi(argv[3]));
+    if (command == "close") {
+        PostMessageW(game, WM_CLOSE, 0, 0);
+        return 0;
+    }
+    std::fputs("usage: probe window | hit X Y | close\n", stderr);
+    return 64;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "win32/canvas.h"
+#include "win32/controls.h"
+#include "win32/game_window.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <windows.h>
+
+// What a control shows, as it paints itself into a picture of its own size.
+inline win32::Canvas snapshot(HWND control) {
+    RECT area{};
+    GetClientRect(control, &area);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = area.right;
+    info.bmiHeader.biHeight = -area.bottom;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    GdiFlush();
+    win32::Canvas picture{area.right, area.bottom, {0, 0, 0}};
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    for (int y = 0; y < area.bottom; ++y) {
+        for (int x = 0; x < area.right; ++x) {
+            const std::uint32_t pixel = pixels[y * area.right + x];
+            picture.fill_rect(x, y, 1, 1,
+                              {static_cast<int>(pixel >> 16 & 0xFF), static_cast<int>(pixel >> 8 & 0xFF),
+                               static_cast<int>(pixel & 0xFF)});
+        }
+    }
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return picture;
+}
+
+// The window as the game builds it, at a screen density of `dpi`, never
+// shown; nothing is wired to its events.
+class WindowTest : public ::testing::Test {
+protected:
+    void open(int dpi) {
+        window.emplace(dpi, win32::WindowEvents{});
+        ASSERT_NE(window->handle(), nullptr) << "no window: the tests need an X display for wine (DISPLAY)";
+    }
+    HWND control(int id) const { return GetDlgItem(window->handle(), id); }
+    HWND cell(int index) const { return control(win32::controls::cell_id(index)); }
+
+    // A control's place in the window, as left, top, width, height.
+    RECT place_of(HWND child) const {
+        RECT r{};
+        GetWindowRect(child, &r);
+        MapWindowPoints(nullptr, window->handle(), reinterpret_cast<POINT*>(&r), 2);
+        return RECT{r.left, r.top, r.right - r.left, r.bottom - r.top};
+    }
+
+    std::optional<win32::GameWindow> window;
+};
