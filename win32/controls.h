@@ -8,6 +8,8 @@ namespace win32::controls {
 
 // The window's class, by which a second start finds the running window.
 inline constexpr const wchar_t* kWindowClass = L"Tovrel.Game";
+// What a second start asks the running window by: come forward.
+inline constexpr const wchar_t* kComeForwardMessage = L"Tovrel.ComeForward";
 
 inline constexpr int kNewGameButton = 1; // Command1
 inline constexpr int kQuitButton = 2;    // Command2

@@ -211,8 +211,29 @@ LRESULT GameWindow::on_message(UINT message, WPARAM wparam, LPARAM lparam) {
         PostQuitMessage(0);
         return 0;
     default:
+        if (message == come_forward_message()) {
+            come_forward();
+            return 0;
+        }
         return DefWindowProcW(m_window, message, wparam, lparam);
     }
+}
+
+UINT GameWindow::come_forward_message() {
+    static const UINT message = RegisterWindowMessageW(controls::kComeForwardMessage);
+    return message;
+}
+
+void GameWindow::come_forward() {
+    if (IsIconic(m_window))
+        ShowWindow(m_window, SW_RESTORE);
+    // Over every other window for a moment and back among them: on top of
+    // the stack, where a covering window of another program lay before,
+    // even where the system already counts this window as the foreground.
+    constexpr UINT kKeepPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    SetWindowPos(m_window, HWND_TOPMOST, 0, 0, 0, 0, kKeepPlace);
+    SetWindowPos(m_window, HWND_NOTOPMOST, 0, 0, 0, 0, kKeepPlace);
+    SetForegroundWindow(m_window);
 }
 
 void GameWindow::on_command(int id) {

@@ -73,6 +73,9 @@ private:
     LRESULT on_message(UINT message, WPARAM wparam, LPARAM lparam);
     LRESULT on_control_message(HWND control, UINT message, WPARAM wparam, LPARAM lparam);
     void on_command(int id);
+    // A second start asks the running window to come forward.
+    static UINT come_forward_message();
+    void come_forward();
 
     HWND make_control(const wchar_t* window_class, const std::wstring& text, DWORD style, int id);
     RECT pixels(const layout::Box& box) const;

@@ -68,6 +68,10 @@ void GameWindow::set_result_colour(game::BgrColour colour) {
 }
 
 void GameWindow::enable_new_game(bool enabled) {
+    // The focus leaves a button that is about to refuse it, for the next in
+    // the tab order, as on Linux.
+    if (!enabled && GetFocus() == m_new_game_button)
+        move_focus(m_new_game_button, false);
     EnableWindow(m_new_game_button, enabled ? TRUE : FALSE);
 }
 

@@ -32,11 +32,13 @@ void bring_running_copy_forward() {
     constexpr int kTries = 50;
     for (int attempt = 0; attempt < kTries; ++attempt) {
         if (HWND running = FindWindowW(controls::kWindowClass, nullptr); running != nullptr) {
-            if (IsIconic(running))
-                ShowWindow(running, SW_RESTORE);
-            // The new start is the user's latest act, so it may hand the
-            // foreground on to the running window.
+            // This start is the user's latest act, so it may hand the
+            // foreground on; the running window then raises itself.
+            DWORD process = 0;
+            GetWindowThreadProcessId(running, &process);
+            AllowSetForegroundWindow(process);
             SetForegroundWindow(running);
+            PostMessageW(running, RegisterWindowMessageW(controls::kComeForwardMessage), 0, 0);
             return;
         }
         Sleep(10);

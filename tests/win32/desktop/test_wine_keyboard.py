@@ -1,0 +1,61 @@
+"""Under wine the window takes the keyboard at start: Tab round the cells and
+buttons to start a game, arrows between cells, Space to play; the focus
+mark shows only once the keyboard has moved the focus.
+
+Wine counts the window as the foreground from start-up, with the focus on the
+first cell, but hands the X server's keyboard focus to no window it maps with
+no input of its own yet: openbox is asked to activate it, as a launcher's
+click would, and without a window manager the keys follow the pointer."""
+
+import unittest
+
+from wine_desktop import PATIENCE, WineDesktop, wait_until  # first: it finds the Linux harness
+
+from geometry import CELLS
+from ids import LOT_LABEL, NEW_GAME_BUTTON, QUIT_BUTTON, cell
+
+BLACK = (0, 0, 0)
+
+
+class Keyboard(unittest.TestCase):
+    def test_a_game_played_from_start_up_by_keys_alone(self):
+        for window_manager in (True, False):
+            with self.subTest(window_manager=window_manager), WineDesktop(window_manager) as desktop:
+                game = desktop.start().wait_for_window()
+                focus = lambda: int(desktop.controls()["styles"]["focus"])  # noqa: E731
+                wait_until(lambda: focus() == cell(0), PATIENCE, "the focus on the first cell")
+                self.assertEqual(desktop.controls()["styles"]["foreground"], "1")
+                left, top, width, height = game.geometry()
+                if window_manager:
+                    window = int(desktop.windows_of(None)[0])
+                    desktop.xdotool("windowactivate", window)
+                    wait_until(lambda: desktop.active_window() == window, PATIENCE, "openbox to activate the game")
+                else:
+                    desktop.xdotool("mousemove", left + width // 2, top + 10)
+                # The mark's black ring stands 4 pixels in from the cell's edge.
+                mark_at = (left + CELLS[0][0] + 4, top + CELLS[0][1] + 20)
+                self.assertNotEqual(desktop.screenshot().pixel(*mark_at), BLACK, "no focus mark at start")
+
+                desktop.xdotool("key", "Right", "Left")
+                wait_until(lambda: desktop.screenshot().pixel(*mark_at) == BLACK, PATIENCE,
+                           "the focus mark after the arrows")
+                for _ in range(9):
+                    desktop.xdotool("key", "Tab")
+                wait_until(lambda: focus() == QUIT_BUTTON, PATIENCE, "Tab past the cells to the quit button")
+                desktop.xdotool("key", "Tab")
+                wait_until(lambda: focus() == NEW_GAME_BUTTON, PATIENCE, "Tab on to the start button")
+                desktop.xdotool("key", "space")
+                wait_until(lambda: not desktop.controls()[NEW_GAME_BUTTON].enabled, PATIENCE, "a new game")
+                wait_until(lambda: focus() == cell(0), PATIENCE, "the focus leaving the disabled button")
+                desktop.xdotool("key", "Down", "Right")
+                wait_until(lambda: focus() == cell(4), PATIENCE, "the arrows to the middle cell")
+
+                def played():
+                    desktop.xdotool("key", "space")
+                    controls = desktop.controls()
+                    return (not controls[cell(4)].text.endswith("，空")) and controls[LOT_LABEL].text != "先手"
+                wait_until(played, PATIENCE, "Space to play the middle cell once the lot is over")
+
+
+if __name__ == "__main__":
+    unittest.main()

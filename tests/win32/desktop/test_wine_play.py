@@ -1,0 +1,101 @@
+"""Whole games under wine by clicks, judged by what shows: the pixels on the
+screen and each control's text as the probe reads it."""
+
+import unittest
+
+from wine_desktop import PATIENCE, WineDesktop, wait_until  # first: it finds the Linux harness
+
+from desktop import PURPLE
+from geometry import CELL, NEW_GAME, RESULT_LABEL
+from ids import LOT_ENDINGS, LOT_LABEL, NEW_GAME_BUTTON, PLACES, RESULT_LABEL as RESULT_ID, RESULTS, cell
+
+WHITE, BLACK = (255, 255, 255), (0, 0, 0)
+BLUE = (0, 0, 255)
+
+
+def texts(desktop):
+    controls = desktop.controls()
+    return controls, [controls[cell(index)].text for index in range(9)]
+
+
+def play_until_the_end(test, desktop, game):
+    """Clicks the lowest empty cell, each until its mark shows, until the result label changes."""
+    while True:
+        controls, cells = texts(desktop)
+        if controls[RESULT_ID].text != "胜负":
+            return controls, cells
+        empty = [index for index, text in enumerate(cells) if text.endswith("，空")]
+        test.assertTrue(empty, "a full board ends the game")
+        target = empty[0]
+
+        def marked():
+            game.click(*CELL[target])
+            return not texts(desktop)[1][target].endswith("，空")
+        wait_until(marked, PATIENCE, "a mark in cell %d" % target)
+
+
+class Play(unittest.TestCase):
+    def check_the_board_shows_what_it_says(self, desktop, game, cells):
+        shot = desktop.screenshot()
+        left, top, _, _ = game.geometry()
+        for index, text in enumerate(cells):
+            x, y = CELL[index]
+            place, _, mark = text.partition("，")
+            self.assertEqual(place, PLACES[index])
+            # The circle's ring lies 12 to 18 pixels left of the middle, the
+            # cross's strokes meet at it.
+            ring, middle = shot.pixel(left + x - 14, top + y), shot.pixel(left + x, top + y)
+            if mark == "圆圈":
+                self.assertEqual((ring, middle), (WHITE, PURPLE), text)
+            elif mark == "叉":
+                self.assertEqual(middle, BLACK, text)
+            else:
+                self.assertEqual((ring, middle), (PURPLE, PURPLE), text)
+
+    def test_whole_games_by_clicks(self):
+        with WineDesktop() as desktop:
+            game = desktop.start().wait_for_window()
+            controls, cells = texts(desktop)
+            self.assertEqual((controls[LOT_LABEL].text, controls[RESULT_ID].text), ("先手", "胜负"))
+            self.assertEqual(cells, [place + "，空" for place in PLACES])
+            for _ in range(2):
+                game.click(*NEW_GAME)
+                wait_until(lambda: not desktop.controls()[NEW_GAME_BUTTON].enabled, PATIENCE,
+                           "the start button to give way to the game")
+                controls, cells = play_until_the_end(self, desktop, game)
+                result = controls[RESULT_ID].text
+                self.assertIn(result, RESULTS)
+                self.assertIn(controls[LOT_LABEL].text, LOT_ENDINGS)
+                self.assertTrue(controls[NEW_GAME_BUTTON].enabled, "the start button is back")
+                if result == "和局！":
+                    shot = desktop.screenshot()
+                    left, top, width, height = RESULT_LABEL
+                    gx, gy, _, _ = game.geometry()
+                    blue = [shot.pixel(gx + x, gy + y) for x in range(left, left + width)
+                            for y in range(top, top + height)]
+                    self.assertIn(BLUE, blue, "a draw is said in blue")
+                    self.check_the_board_shows_what_it_says(desktop, game, cells)
+                else:
+                    # The winning line blinks: some marked cell shows the picture
+                    # beneath it, neither its purple nor its mark.
+                    marked = [index for index, text in enumerate(cells) if not text.endswith("，空")]
+
+                    def a_cell_is_hidden():
+                        shot = desktop.screenshot()
+                        gx, gy, _, _ = game.geometry()
+                        return any(shot.pixel(gx + CELL[index][0] + 17, gy + CELL[index][1] + 17) != PURPLE
+                                   for index in marked)
+                    wait_until(a_cell_is_hidden, PATIENCE, "the winning line to blink")
+            # A new game clears the board; the computer may have opened since.
+            game.click(*NEW_GAME)
+
+            def cleared():
+                controls, cells = texts(desktop)
+                return (controls[RESULT_ID].text == "胜负"
+                        and sum(not text.endswith("，空") for text in cells) <= 1)
+            wait_until(cleared, PATIENCE, "a new game to clear the board")
+            self.check_the_board_shows_what_it_says(desktop, game, texts(desktop)[1])
+
+
+if __name__ == "__main__":
+    unittest.main()

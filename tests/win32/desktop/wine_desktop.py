@@ -1,0 +1,127 @@
+"""The Windows game under wine on a real X server, with openbox or with no
+window manager at all: the Linux desktop tests' harness, with the game started
+through wine in a prefix of the desktop's own and read back by a small probe
+program of ours (wine answers no accessibility interface).
+
+Every desktop copies the build's prefix, keeps a long-lived wine process up
+in it while it lasts (back-to-back starts without one now and then hang), and
+ends wine by its prefix. A missing tool fails the run, naming it.
+"""
+
+import os
+import select
+import shutil
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "desktop"))
+
+from desktop import Desktop, Game, PATIENCE, require, wait_until  # noqa: E402
+
+BUILD = os.environ.get("TOVREL_WINDOWS_BUILD", "")
+RUN_UNDER_WINE = os.path.join(HERE, "..", "..", "..", "cmake", "run-under-wine")
+WINESERVER = "/usr/lib/wine/wineserver"
+
+
+def built(path):
+    found = os.path.join(BUILD, path)
+    if not os.path.exists(found):
+        raise RuntimeError("missing %s: set TOVREL_WINDOWS_BUILD to a built Windows tree" % found)
+    return found
+
+
+class Control:
+    """One line of the probe: a window or a control, its place on the screen and its text."""
+
+    def __init__(self, line):
+        head, _, self.text = line.partition(" text=")
+        fields = head.split()
+        self.id = int(fields[1])
+        self.kind = fields[2]
+        self.left, self.top, self.right, self.bottom = (int(value) for value in fields[3:7])
+        flags = dict(field.split("=", 1) for field in fields[7:])
+        self.enabled, self.visible = flags["enabled"] == "1", flags["visible"] == "1"
+        self.region = flags["region"]
+
+
+class WineGame(Game):
+    def stop(self):
+        """Asks the window to close, as the quit button does, and waits for the end."""
+        if self.process.poll() is None:
+            self.desktop.probe("close", check=False)
+            try:
+                self.process.wait(timeout=PATIENCE)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        self.process.stderr.close()
+
+
+class WineDesktop(Desktop):
+    def __init__(self, window_manager=True):
+        super().__init__(built("win32/tovrel.exe"), window_manager=window_manager)
+        self.keeper = None
+
+    def __enter__(self):
+        require([WINESERVER, "/usr/lib/wine/wine64"])
+        super().__enter__()
+        try:
+            self.prefix = os.path.join(self.runtime_dir, "prefix")
+            subprocess.run(["cp", "-a", built("wine-prefix"), self.prefix], check=True, timeout=120)
+            self.keeper = subprocess.Popen([RUN_UNDER_WINE, self.prefix, built("tests/win32/keep_wine_up.exe")],
+                                           env=self.env(), stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                           text=True)
+            ready, _, _ = select.select([self.keeper.stdout], [], [], PATIENCE)
+            if not ready or self.keeper.stdout.readline().strip() != "up":
+                raise AssertionError("wine did not come up in " + self.prefix)
+        except BaseException:
+            self.__exit__(None, None, None)
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        if self.keeper is not None:
+            subprocess.run([WINESERVER, "-k"], env=self.env(WINEPREFIX=self.prefix), timeout=PATIENCE)
+            self.keeper.wait(timeout=PATIENCE)
+            self.keeper.stdout.close()
+        super().__exit__(*exc)
+
+    def start(self, wrapper=(), **env):
+        process = subprocess.Popen([RUN_UNDER_WINE, self.prefix, self.binary], env=self.env(**env),
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        game = WineGame(self, process)
+        self.games.append(game)
+        return game
+
+    def start_to_the_end(self, wrapper=(), timeout=PATIENCE, **env):
+        return subprocess.run([RUN_UNDER_WINE, self.prefix, self.binary], env=self.env(**env),
+                              capture_output=True, text=True, timeout=timeout)
+
+    def windows_of(self, pid):
+        """The game's windows on the screen: wine names its X windows by their titles."""
+        return self.run(["xdotool", "search", "--onlyvisible", "--name", "^Tovrel$"]).stdout.split()
+
+    def probe(self, *args, check=True):
+        answer = subprocess.run([RUN_UNDER_WINE, self.prefix, built("tests/win32/probe.exe")]
+                                + [str(arg) for arg in args], env=self.env(), capture_output=True, text=True,
+                                timeout=PATIENCE)
+        if check and answer.returncode != 0:
+            raise AssertionError("probe %s: %s" % (" ".join(map(str, args)), answer.stderr.strip()))
+        return answer.stdout
+
+    def controls(self):
+        """The window (identifier 0) and each control by identifier; the styles line under "styles"."""
+        found = {}
+        for line in self.probe("window").splitlines():
+            if line.startswith("styles "):
+                found["styles"] = dict(field.split("=") for field in line.split()[1:])
+            elif line.startswith(("window ", "control ")):
+                control = Control(line)
+                found[control.id] = control
+        return found
+
+    def hit(self, x, y):
+        """Which control a point of the screen falls on (0 for the window's surface), and its answer."""
+        _, control, answer = self.probe("hit", x, y).split()
+        return int(control), int(answer)
