@@ -1,6 +1,6 @@
 # The two front doors: `make run` plays the game, `make test` runs every test.
 # Each installs what it needs first; playing needs far less than testing.
-# `make windows` cross-builds tovrel.exe and its zip.
+# `make windows` cross-builds tovrel.exe and its zip (build-windows/tovrel-*.zip).
 
 BUILD := build
 SANITIZE_BUILD := build-sanitize
@@ -30,3 +30,4 @@ windows:
 	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
 		-DBUILD_TESTING=OFF
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	cd $(WINDOWS_BUILD) && cpack

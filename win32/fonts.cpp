@@ -1,6 +1,7 @@
 #include "win32/fonts.h"
 
 #include "layout/layout.h"
+#include "win32/resources.h"
 #include "win32/text.h"
 
 #include <cmath>
@@ -25,12 +26,24 @@ bool system_has(const std::wstring& face) {
     return found;
 }
 
+// The subset of AR PL UKai in the program's resources, for this process
+// alone, under the name the subset was given.
+void load_carried_face() {
+    HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(TOVREL_FONT), RT_RCDATA);
+    HGLOBAL loaded = found != nullptr ? LoadResource(nullptr, found) : nullptr;
+    if (loaded == nullptr)
+        return;
+    DWORD faces = 0;
+    AddFontMemResourceEx(LockResource(loaded), SizeofResource(nullptr, found), nullptr, &faces);
+}
+
 std::wstring choose_face() {
     // The face's old name, then the names newer Windows give it.
     for (const std::wstring& face : {wide(layout::kFontFace), std::wstring{L"KaiTi"}, std::wstring{L"楷体"}})
         if (system_has(face))
             return face;
-    return L"AR PL UKai CN";
+    load_carried_face();
+    return L"Tovrel Kai";
 }
 
 } // namespace

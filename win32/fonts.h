@@ -7,7 +7,7 @@ namespace win32 {
 
 // The regular-script face the labels and pictures are written in: Windows'
 // own Kai face where it has one, else the subset of AR PL UKai the program
-// carries, else AR PL UKai itself where the system has it (as under wine).
+// carries, "Tovrel Kai".
 const std::wstring& regular_script_face();
 
 // Bold, in simplified Chinese, smoothed the same on Windows and under wine.

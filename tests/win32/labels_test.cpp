@@ -1,4 +1,7 @@
+#include "game/texts.h"
+#include "layout/layout.h"
 #include "win32/fonts.h"
+#include "win32/text.h"
 #include "window_fixture.h"
 
 #include <string>
@@ -101,6 +104,27 @@ TEST_F(Labels, AreWrittenInTheRegularScriptFace) {
     DeleteDC(dc);
     DeleteObject(font);
     EXPECT_EQ(std::wstring{face}, win32::regular_script_face());
+}
+
+// Every text the game writes has its characters in the face: the carried
+// subset was cut to them.
+TEST_F(Labels, TheFaceHoldsEveryCharacterTheGameWrites) {
+    HFONT font = win32::make_font(19);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    for (const std::string_view text :
+         {layout::kLotCaption, layout::kResultCaption, layout::kNewGamePicture, layout::kQuitPicture,
+          game::kYouWon, game::kYouLost, game::kDrawn, game::kComputerFirst, game::kYouFirst}) {
+        const std::wstring characters = win32::wide(text);
+        std::vector<WORD> glyphs(characters.size());
+        GetGlyphIndicesW(dc, characters.c_str(), static_cast<int>(characters.size()), glyphs.data(),
+                         GGI_MARK_NONEXISTING_GLYPHS);
+        for (std::size_t i = 0; i < glyphs.size(); ++i)
+            EXPECT_NE(glyphs[i], 0xFFFF) << text << ", character " << i;
+    }
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(font);
 }
 
 } // namespace

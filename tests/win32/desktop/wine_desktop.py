@@ -69,16 +69,31 @@ class WineDesktop(Desktop):
         try:
             self.prefix = os.path.join(self.runtime_dir, "prefix")
             subprocess.run(["cp", "-a", built("wine-prefix"), self.prefix], check=True, timeout=120)
-            self.keeper = subprocess.Popen([RUN_UNDER_WINE, self.prefix, built("tests/win32/keep_wine_up.exe")],
-                                           env=self.env(), stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                                           text=True)
-            ready, _, _ = select.select([self.keeper.stdout], [], [], PATIENCE)
-            if not ready or self.keeper.stdout.readline().strip() != "up":
-                raise AssertionError("wine did not come up in " + self.prefix)
+            self.keep_wine_up()
         except BaseException:
             self.__exit__(None, None, None)
             raise
         return self
+
+    def keep_wine_up(self):
+        """Starts the long-lived wine process and waits until it says it is up. Wine's own start-up in
+        a fresh prefix now and then ends or stalls before any program of ours runs: such a start is
+        ended by its prefix and tried again, twice at most, and said on the standard error."""
+        log = os.path.join(self.runtime_dir, "keep_wine_up.log")
+        for attempt in range(3):
+            if attempt:
+                print("wine did not come up in %s, trying again: %s" % (self.prefix, open(log).read().strip()),
+                      file=sys.stderr)
+                subprocess.run([WINESERVER, "-k"], env=self.env(WINEPREFIX=self.prefix), timeout=PATIENCE)
+                self.keeper.wait(timeout=PATIENCE)
+                self.keeper.stdout.close()
+            with open(log, "w") as errors:
+                self.keeper = subprocess.Popen([RUN_UNDER_WINE, self.prefix, built("tests/win32/keep_wine_up.exe")],
+                                               env=self.env(), stdout=subprocess.PIPE, stderr=errors, text=True)
+            ready, _, _ = select.select([self.keeper.stdout], [], [], PATIENCE)
+            if ready and self.keeper.stdout.readline().strip() == "up":
+                return
+        raise AssertionError("wine did not come up in %s: %s" % (self.prefix, open(log).read().strip()))
 
     def __exit__(self, *exc):
         if self.keeper is not None:

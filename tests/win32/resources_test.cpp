@@ -1,0 +1,57 @@
+// What tovrel.exe carries besides its code: the manifest Windows reads at
+// start, the version it shows in the file's properties, the icon.
+#include <gtest/gtest.h>
+#include <string>
+#include <windows.h>
+
+namespace {
+
+class Resources : public ::testing::Test {
+protected:
+    void SetUp() override {
+        program =
+            LoadLibraryExW(TOVREL_EXE, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+        ASSERT_NE(program, nullptr) << "cannot read " << TOVREL_EXE;
+    }
+    void TearDown() override { FreeLibrary(program); }
+
+    std::string resource(LPCWSTR type, LPCWSTR name) const {
+        HRSRC found = FindResourceW(program, name, type);
+        if (found == nullptr)
+            return {};
+        const auto* data = static_cast<const char*>(LockResource(LoadResource(program, found)));
+        return std::string{data, SizeofResource(program, found)};
+    }
+
+    HMODULE program{nullptr};
+};
+
+TEST_F(Resources, TheManifestAsksForWhatTheWindowNeeds) {
+    const std::string manifest = resource(RT_MANIFEST, MAKEINTRESOURCEW(1));
+    ASSERT_FALSE(manifest.empty());
+    for (const char* wanted : {"PerMonitorV2", "true/pm", "asInvoker", "Microsoft.Windows.Common-Controls",
+                               "version=\"6.0.0.0\"", "<activeCodePage", "UTF-8"})
+        EXPECT_NE(manifest.find(wanted), std::string::npos) << wanted;
+}
+
+TEST_F(Resources, TheVersionIsTheProjects) {
+    std::string version = resource(RT_VERSION, MAKEINTRESOURCEW(1));
+    ASSERT_FALSE(version.empty());
+    void* value = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(
+        VerQueryValueW(version.data(), L"\\StringFileInfo\\080404b0\\ProductVersion", &value, &length));
+    EXPECT_STREQ(static_cast<const wchar_t*>(value), TOVREL_VERSION);
+    ASSERT_TRUE(
+        VerQueryValueW(version.data(), L"\\StringFileInfo\\080404b0\\OriginalFilename", &value, &length));
+    EXPECT_STREQ(static_cast<const wchar_t*>(value), L"tovrel.exe");
+}
+
+// Six sizes, 16 to 256 pixels, as the Linux icon theme has them.
+TEST_F(Resources, TheIconHasEverySize) {
+    const std::string group = resource(RT_GROUP_ICON, MAKEINTRESOURCEW(1));
+    ASSERT_GE(group.size(), 6U);
+    EXPECT_EQ(static_cast<unsigned char>(group[4]), 6);
+}
+
+} // namespace
