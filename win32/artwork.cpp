@@ -147,18 +147,28 @@ void paint_background_picture(Canvas& canvas, const Area& area) {
                                  {0.16, {20, 0, 30}, 0},
                                  {0.82, {255, 255, 255}, 0},
                                  {1.00, {255, 250, 255}, 235 / 255.0}};
-    const std::vector<Stop> glass{{0.0, {255, 255, 255}, 70 / 255.0}, {1.0, {255, 255, 255}, 0}};
+    // The bands run across the disc and the rims down it: each worked out
+    // once a column or a row, the glass and the edge once a pixel.
+    const double scale_x = kDesign / area.width;
+    const double scale_y = kDesign / area.height;
+    std::vector<Rgb> columns(static_cast<std::size_t>(canvas.width()));
+    for (int x = 0; x < canvas.width(); ++x)
+        columns[static_cast<std::size_t>(x)] =
+            along(bands, ((x + 0.5 - area.left) * scale_x - kDiscLeft) / kDisc).colour;
+    std::vector<Stop> rows(static_cast<std::size_t>(canvas.height()));
+    for (int y = 0; y < canvas.height(); ++y)
+        rows[static_cast<std::size_t>(y)] = along(rims, ((y + 0.5 - area.top) * scale_y - kDiscLeft) / kDisc);
     each_pixel(canvas, area, kDesign, kDesign, [&](int x, int y, double u, double v, double pixels_per_unit) {
         const double centre = kDiscLeft + kDisc / 2;
         const double outside = outside_ellipse(u, v, centre, centre, kDisc / 2, kDisc / 2) * pixels_per_unit;
         const double inside = std::clamp(0.5 - outside, 0.0, 1.0);
         Rgb colour = kLightGrey;
         if (inside > 0) {
-            Rgb disc = along(bands, (u - kDiscLeft) / kDisc).colour;
-            disc = over(disc, along(rims, (v - kDiscLeft) / kDisc));
+            Rgb disc = over(columns[static_cast<std::size_t>(x)], rows[static_cast<std::size_t>(y)]);
             const double glass_distance =
                 std::hypot(u - centre, v - (kDiscLeft + kDisc * 0.3)) / (kDisc * 0.45);
-            disc = over(disc, along(glass, glass_distance));
+            if (glass_distance < 1)
+                disc = over(disc, {0, {255, 255, 255}, 70 / 255.0 * (1 - glass_distance)});
             colour = over(colour, {0, disc, inside});
         }
         canvas.fill_rect(x, y, 1, 1, colour);
