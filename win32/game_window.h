@@ -3,6 +3,7 @@
 #include "game/screen.h"
 #include "layout/layout.h"
 #include "win32/canvas.h"
+#include "win32/closed_cells.h"
 
 #include <array>
 #include <functional>
@@ -109,7 +110,7 @@ private:
     HFONT m_lot_font{nullptr};
     HFONT m_result_font{nullptr};
     Rgb m_result_colour{Rgb::of(layout::kResultColour)};
-    bool m_board_open{false};
+    ClosedCells m_closed_cells;
     bool m_keyboard_used{false};
     std::optional<Canvas> m_surface;          // the window's own picture, the background
     std::optional<Canvas> m_new_game_picture; // each button's picture at its size

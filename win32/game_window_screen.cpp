@@ -76,7 +76,8 @@ void GameWindow::enable_new_game(bool enabled) {
 }
 
 void GameWindow::set_board_open(bool open) {
-    m_board_open = open;
+    for (const Cell& cell : m_cells)
+        m_closed_cells.mark(cell.window, !open);
 }
 
 void GameWindow::start_lot() {
