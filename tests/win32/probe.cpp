@@ -4,10 +4,12 @@
 //                    state, region and window text, one line each
 //   probe hit X Y    which control a point of the screen falls on, and its
 //                    answer to the hit test there
+//   probe tooltip    the text of the game's tooltip while one shows
 //   probe close      asks the game's window to close
 // Texts are UTF-8; a missing window is exit status 2.
 #include "win32/controls.h"
 
+#include <commctrl.h>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -102,6 +104,24 @@ int hit(HWND game, int x, int y) {
     return 0;
 }
 
+int tooltip(HWND game) {
+    DWORD game_process = 0;
+    GetWindowThreadProcessId(game, &game_process);
+    for (HWND tip = FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr); tip != nullptr;
+         tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr)) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(tip, &process);
+        if (process != game_process || !IsWindowVisible(tip))
+            continue;
+        // A tooltip answers WM_GETTEXT with the tip it shows; its own
+        // messages would pass a pointer the game's process cannot read.
+        std::printf("tooltip %s\n", text_of(tip).c_str());
+        return 0;
+    }
+    std::printf("tooltip none\n");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -115,10 +135,12 @@ int main(int argc, char* argv[]) {
         return describe(game);
     if (command == "hit" && argc == 4)
         return hit(game, std::atoi(argv[2]), std::atoi(argv[3]));
+    if (command == "tooltip")
+        return tooltip(game);
     if (command == "close") {
         PostMessageW(game, WM_CLOSE, 0, 0);
         return 0;
     }
-    std::fputs("usage: probe window | hit X Y | close\n", stderr);
+    std::fputs("usage: probe window | hit X Y | tooltip | close\n", stderr);
     return 64;
 }
