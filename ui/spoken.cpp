@@ -1,14 +1,13 @@
 #include "ui/spoken.h"
 
+#include "layout/cell_names.h"
+#include "ui/text.h"
+
 #include <QStringList>
-#include <array>
 
 namespace ui::spoken {
 
 namespace {
-
-const std::array<const char16_t*, 9> kPlaces{u"左上", u"中上", u"右上", u"左中", u"中央",
-                                             u"右中", u"左下", u"中下", u"右下"};
 
 QString side(game::Side side) {
     return side == game::Side::person ? QStringLiteral("您") : QStringLiteral("计算机");
@@ -16,24 +15,17 @@ QString side(game::Side side) {
 
 } // namespace
 
+// The names every front end gives the cells and the marks.
 QString place(int cell) {
-    return QString::fromUtf16(kPlaces[static_cast<std::size_t>(cell)]);
+    return text_of(layout::place_name(cell));
 }
 
 QString mark(game::Mark mark) {
-    switch (mark) {
-    case game::Mark::circle:
-        return QStringLiteral("圆圈");
-    case game::Mark::cross:
-        return QStringLiteral("叉");
-    case game::Mark::empty:
-        break;
-    }
-    return QStringLiteral("空");
+    return text_of(layout::mark_name(mark));
 }
 
 QString cell_name(int cell, game::Mark mark) {
-    return place(cell) + QStringLiteral("，") + spoken::mark(mark);
+    return text_of(layout::cell_name(cell, mark));
 }
 
 QString first_mover(game::Side first_mover, game::Mark persons_mark) {

@@ -268,7 +268,16 @@ LRESULT GameWindow::on_control_message(HWND control, UINT message, WPARAM wparam
     case WM_RBUTTONDOWN:
         set_keyboard_used(false);
         break;
+    case WM_SETFOCUS:
+        if (is_cell)
+            m_tab_stop_cell = cell;
+        break;
     case WM_KEYDOWN:
+        if (wparam == VK_F2 || (wparam == 'N' && GetKeyState(VK_CONTROL) < 0)) {
+            if (IsWindowEnabled(m_new_game_button))
+                on_command(controls::kNewGameButton);
+            return 0;
+        }
         switch (wparam) {
         case VK_TAB:
             move_focus(control, GetKeyState(VK_SHIFT) < 0);
@@ -326,15 +335,14 @@ void GameWindow::click(HWND control) {
 }
 
 void GameWindow::move_focus(HWND from, bool backwards) {
-    // The cells by index, then quit, then start, as the Linux window goes.
-    std::vector<HWND> order;
-    for (const Cell& cell : m_cells)
-        order.push_back(cell.window);
-    order.push_back(m_quit_button);
-    order.push_back(m_new_game_button);
-    std::size_t at = 0;
+    // The board, then quit, then start, as the Linux window goes.
+    const std::array<HWND, 3> order{m_cells[static_cast<std::size_t>(m_tab_stop_cell)].window, m_quit_button,
+                                    m_new_game_button};
+    std::size_t at = 0; // from any cell, the board
     while (at < order.size() && order[at] != from)
         ++at;
+    if (at == order.size())
+        at = 0;
     for (std::size_t step = 1; step <= order.size(); ++step) {
         const std::size_t next =
             backwards ? (at + order.size() - step) % order.size() : (at + step) % order.size();

@@ -55,6 +55,11 @@ public:
     void stop_lot() override;
     void start_blink() override;
     void stop_blink() override;
+    // What a screen reader is told beside what shows: nothing yet on
+    // Windows, where each cell's name already says its mark.
+    void tell_first_mover(game::Side first_mover, game::Mark persons_mark) override;
+    void tell_move(int cell, game::Mark mark, game::Side by) override;
+    void tell_winning_line(const game::Line& line) override;
 
 private:
     struct Stroke {
@@ -90,8 +95,10 @@ private:
     void paint_label(HDC dc, HWND label, const RECT& area) const;
     void paint_focus_mark(Canvas& canvas, const RECT& box) const;
 
-    // The keyboard: Tab and Shift+Tab round the cells and buttons, arrows
-    // between cells; the focus mark shows only while the keyboard moves.
+    // The keyboard, as on Linux: Tab and Shift+Tab round the board (one stop,
+    // at the cell last focused), the quit button and the start button; arrows
+    // between cells; F2 and Ctrl+N start a game where the button could; the
+    // focus mark shows only while the keyboard moves.
     void move_focus(HWND from, bool backwards);
     void step_focus(int cell, int columns, int rows);
     void set_keyboard_used(bool used);
@@ -112,6 +119,7 @@ private:
     Rgb m_result_colour{Rgb::of(layout::kResultColour)};
     ClosedCells m_closed_cells;
     bool m_keyboard_used{false};
+    int m_tab_stop_cell{0};
     std::optional<Canvas> m_surface;          // the window's own picture, the background
     std::optional<Canvas> m_new_game_picture; // each button's picture at its size
     std::optional<Canvas> m_quit_picture;

@@ -97,3 +97,13 @@ void GameWindow::stop_blink() {
 }
 
 } // namespace win32
+
+namespace win32 {
+
+void GameWindow::tell_first_mover(game::Side, game::Mark) {}
+
+void GameWindow::tell_move(int, game::Mark, game::Side) {}
+
+void GameWindow::tell_winning_line(const game::Line&) {}
+
+} // namespace win32

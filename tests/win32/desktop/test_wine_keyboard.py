@@ -1,6 +1,7 @@
-"""Under wine the window takes the keyboard at start: Tab round the cells and
-buttons to start a game, arrows between cells, Space to play; the focus
-mark shows only once the keyboard has moved the focus.
+"""Under wine the window takes the keyboard at start: Tab round the board (one
+stop) and the buttons to start a game, arrows between cells, Space to play,
+F2 for the next game; the focus mark shows only once the keyboard has moved
+the focus.
 
 Wine counts the window as the foreground from start-up, with the focus on the
 first cell, but hands the X server's keyboard focus to no window it maps with
@@ -12,7 +13,7 @@ import unittest
 from wine_desktop import PATIENCE, WineDesktop, wait_until  # first: it finds the Linux harness
 
 from geometry import CELLS
-from ids import LOT_LABEL, NEW_GAME_BUTTON, QUIT_BUTTON, cell
+from ids import LOT_LABEL, NEW_GAME_BUTTON, QUIT_BUTTON, RESULT_LABEL as RESULT, cell
 
 BLACK = (0, 0, 0)
 
@@ -39,9 +40,8 @@ class Keyboard(unittest.TestCase):
                 desktop.xdotool("key", "Right", "Left")
                 wait_until(lambda: desktop.screenshot().pixel(*mark_at) == BLACK, PATIENCE,
                            "the focus mark after the arrows")
-                for _ in range(9):
-                    desktop.xdotool("key", "Tab")
-                wait_until(lambda: focus() == QUIT_BUTTON, PATIENCE, "Tab past the cells to the quit button")
+                desktop.xdotool("key", "Tab")
+                wait_until(lambda: focus() == QUIT_BUTTON, PATIENCE, "Tab from the board to the quit button")
                 desktop.xdotool("key", "Tab")
                 wait_until(lambda: focus() == NEW_GAME_BUTTON, PATIENCE, "Tab on to the start button")
                 desktop.xdotool("key", "space")
@@ -55,6 +55,18 @@ class Keyboard(unittest.TestCase):
                     controls = desktop.controls()
                     return (not controls[cell(4)].text.endswith("，空")) and controls[LOT_LABEL].text != "先手"
                 wait_until(played, PATIENCE, "Space to play the middle cell once the lot is over")
+
+                # To the end by arrows and Space over every cell, row by row
+                # and back, then F2 for the next game.
+                snake = ["Up", "Up", "Left", "Left", "space", "Right", "space", "Right", "space", "Down", "space",
+                         "Left", "space", "Left", "space", "Down", "space", "Right", "space", "Right", "space"]
+
+                def finished():
+                    desktop.xdotool("key", *snake)
+                    return desktop.controls()[NEW_GAME_BUTTON].enabled
+                wait_until(finished, PATIENCE, "the game to end")
+                desktop.xdotool("key", "F2")
+                wait_until(lambda: desktop.controls()[RESULT].text == "胜负", PATIENCE, "F2 to start the next game")
 
 
 if __name__ == "__main__":
