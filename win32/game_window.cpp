@@ -312,8 +312,6 @@ LRESULT GameWindow::on_control_message(HWND control, UINT message, WPARAM wparam
         if (wparam == L'\t' || wparam == L'\r' || (is_cell && wparam == L' '))
             return 0;
         break;
-    case WM_GETDLGCODE:
-        return DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTTAB;
     case WM_SETTEXT:
         // A label draws its own text, over the window's picture: no erasing.
         if (!is_cell && id != controls::kNewGameButton && id != controls::kQuitButton) {
