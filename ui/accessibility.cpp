@@ -3,6 +3,7 @@
 #include "ui/announcer.h"
 #include "ui/game_window.h"
 #include "ui/picture_box.h"
+#include "ui/picture_button.h"
 
 #include <QAccessibleWidget>
 
@@ -203,6 +204,32 @@ private:
     }
 };
 
+// A button: unavailable, it still takes the focus, and its Press does nothing.
+class ButtonAccessible final : public QAccessibleWidget {
+public:
+    explicit ButtonAccessible(PictureButton* button) : QAccessibleWidget{button, QAccessible::Button} {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.disabled = !button()->is_available();
+        state.pressed = button()->isDown();
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} << QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction())
+            button()->press();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    PictureButton* button() const { return static_cast<PictureButton*>(widget()); }
+};
+
 // The announcer: a status bar, never on screen, holding what was last said.
 class AnnouncerAccessible final : public QAccessibleWidget {
 public:
@@ -238,6 +265,8 @@ void install_accessibility() {
         auto* widget = static_cast<QWidget*>(object);
         if (is<PictureBox>(class_name))
             return new CellAccessible{static_cast<PictureBox*>(widget)};
+        if (is<PictureButton>(class_name))
+            return new ButtonAccessible{static_cast<PictureButton*>(widget)};
         if (is<GameWindow>(class_name))
             return new WindowAccessible{static_cast<GameWindow*>(widget)};
         if (is<Announcer>(class_name))

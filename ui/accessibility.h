@@ -6,7 +6,8 @@ namespace ui {
 // board a table of three rows and three columns, describing where the game
 // stands; each cell a table cell named by its place and mark, pressed by its
 // Press action, unavailable while a press would not be played and saying why;
-// the announcer a status bar of announcements.
+// a button pressed by its Press action, unavailable but still reached by the
+// Tab key while it ignores presses; the announcer a status bar of announcements.
 void install_accessibility();
 
 } // namespace ui

@@ -112,6 +112,8 @@ void GameWindow::build_buttons() {
     m_new_game_button = make_button(layout::names::kNewGameButton, layout::kNewGameButton,
                                     layout::kNewGamePicture, layout::kNewGameToolTip);
     connect(m_new_game_button, &QAbstractButton::clicked, this, &GameWindow::new_game_pressed);
+    connect(m_new_game_button, &PictureButton::refused, this,
+            [this] { m_announcer->say_now(spoken::kGameRunning); });
     connect(m_quit_button, &QAbstractButton::clicked, this, &QWidget::close);
 }
 
@@ -135,8 +137,8 @@ void GameWindow::build_shortcuts() {
 }
 
 void GameWindow::press_new_game_by_key() {
-    if (m_new_game_button->isEnabled())
-        m_new_game_button->click();
+    if (m_new_game_button->is_available())
+        m_new_game_button->press();
     else
         m_announcer->say_now(spoken::kGameRunning);
 }

@@ -62,7 +62,11 @@ void GameWindow::set_result_colour(game::BgrColour colour) {
 }
 
 void GameWindow::enable_new_game(bool enabled) {
-    m_new_game_button->setEnabled(enabled);
+    // Pressed by the keyboard, start hands the focus on to the board, as a
+    // button that is disabled does.
+    if (!enabled && m_new_game_button->hasFocus())
+        focusNextChild();
+    m_new_game_button->set_available(enabled);
     if (enabled && m_phase != Phase::before_first_game) {
         m_phase = Phase::over;
         const QString line = m_winning_line.isEmpty()

@@ -2,6 +2,7 @@
 
 #include "ui/artwork.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -12,6 +13,22 @@ PictureButton::PictureButton(const QString& picture_text, QColor face, QWidget* 
     : QAbstractButton{parent}, m_picture_text{picture_text}, m_face{face} {
     setFocusPolicy(Qt::TabFocus);
     setAccessibleName(picture_text);
+}
+
+void PictureButton::set_available(bool available) {
+    if (available == m_available)
+        return;
+    m_available = available;
+    setDown(false);
+    QAccessible::State changed;
+    changed.disabled = true;
+    QAccessibleStateChangeEvent event{this, changed};
+    QAccessible::updateAccessibility(&event);
+}
+
+void PictureButton::press() {
+    if (m_available)
+        click();
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {
@@ -41,6 +58,14 @@ void PictureButton::paintEvent(QPaintEvent*) {
 void PictureButton::keyPressEvent(QKeyEvent* event) {
     m_focus_mark.key_used();
     update();
+    const bool pressing =
+        event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!m_available && pressing) {
+        if (!event->isAutoRepeat())
+            emit refused();
+        event->accept();
+        return;
+    }
     // Space presses it as on any button; Enter too, at once.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         click();
@@ -50,9 +75,31 @@ void PictureButton::keyPressEvent(QKeyEvent* event) {
     QAbstractButton::keyPressEvent(event);
 }
 
+// Unavailable, the mouse's presses pass through to the window, as a disabled
+// button's do.
 void PictureButton::mousePressEvent(QMouseEvent* event) {
     m_focus_mark.mouse_used();
+    if (!m_available) {
+        event->ignore();
+        return;
+    }
     QAbstractButton::mousePressEvent(event);
+}
+
+void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
+    if (!m_available) {
+        event->ignore();
+        return;
+    }
+    QAbstractButton::mouseReleaseEvent(event);
+}
+
+void PictureButton::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_available) {
+        event->ignore();
+        return;
+    }
+    QAbstractButton::mouseMoveEvent(event);
 }
 
 void PictureButton::focusInEvent(QFocusEvent* event) {

@@ -3,6 +3,7 @@
 #include "support/test_random.h"
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -109,6 +110,46 @@ TEST_F(Keyboard, TheBoardIsOneTabStop) {
     QTest::keyClick(button("Command1"), Qt::Key_Backtab, Qt::ShiftModifier);
     QTest::keyClick(button("Command2"), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(window.focusWidget(), cell(4));
+}
+
+// During a game start is unavailable: the Tab key still reaches it, a screen
+// reader reads it as a disabled button that takes the focus, and nothing
+// presses it: no key, no click, no screen reader's Press.
+TEST_F(Keyboard, StartStaysWithinReachWhileUnavailable) {
+    QSignalSpy presses{&window, &ui::GameWindow::new_game_pressed};
+    window.enable_new_game(false);
+    button("Command2")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button("Command2"), Qt::Key_Tab);
+    ASSERT_EQ(window.focusWidget(), button("Command1"));
+    QAccessibleInterface* start = QAccessible::queryAccessibleInterface(button("Command1"));
+    EXPECT_EQ(start->role(), QAccessible::Button);
+    EXPECT_TRUE(start->state().disabled);
+    EXPECT_TRUE(start->state().focusable);
+    EXPECT_TRUE(start->state().focused);
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(button("Command1"), key);
+    QTest::mouseClick(button("Command1"), Qt::LeftButton);
+    start->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(presses.size(), 0);
+    EXPECT_EQ(window.focusWidget(), button("Command1"));
+
+    window.enable_new_game(true);
+    EXPECT_FALSE(start->state().disabled);
+    start->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(presses.size(), 1);
+}
+
+// Start pressed by a key hands the focus on to the board.
+TEST_F(Keyboard, StartPressedByAKeyHandsTheFocusToTheBoard) {
+    TestRandom random;
+    game::Game rules{window, random};
+    app::connect_rules(window, rules);
+    random.script({value_for_lot(6)});
+    cell(5)->setFocus(Qt::TabFocusReason);
+    button("Command1")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button("Command1"), Qt::Key_Space);
+    EXPECT_FALSE(button("Command1")->is_available());
+    EXPECT_EQ(window.focusWidget(), cell(5));
 }
 
 // A whole game by keys alone, wired to the rules: the person wins.

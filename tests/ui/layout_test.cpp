@@ -80,13 +80,13 @@ TEST_F(Window, ButtonsCarryTheirToolTipsAndNames) {
     EXPECT_EQ(button("Command2")->toolTip(), "退出程序");
     EXPECT_EQ(button("Command1")->accessibleName(), "开始");
     EXPECT_EQ(button("Command2")->accessibleName(), "退出");
-    EXPECT_TRUE(button("Command1")->isEnabled());
+    EXPECT_TRUE(button("Command1")->is_available());
 }
 
 TEST_F(Window, DisabledStartButtonLooksTheSame) {
     const QImage enabled = button("Command1")->grab().toImage();
     window.enable_new_game(false);
-    EXPECT_FALSE(button("Command1")->isEnabled());
+    EXPECT_FALSE(button("Command1")->is_available());
     EXPECT_EQ(button("Command1")->grab().toImage(), enabled);
 }
 

@@ -33,7 +33,7 @@ protected:
 
 TEST_F(Play, ACellClickReachesTheRulesAndTheComputerAnswers) {
     new_game(6);
-    EXPECT_FALSE(button("Command1")->isEnabled());
+    EXPECT_FALSE(button("Command1")->is_available());
     click_cells({0});
     EXPECT_EQ(rules.board().mark(0), game::Mark::circle);
     EXPECT_EQ(rules.board().mark(4), game::Mark::cross) << "the computer took the centre";
@@ -83,7 +83,7 @@ TEST_P(WholeGames, EndInTheirResult) {
     click_cells(g.person_moves);
     EXPECT_EQ(label("Label2")->text(), QString::fromUtf8(g.result));
     EXPECT_EQ(label("Label2")->palette().color(QPalette::WindowText), g.colour);
-    EXPECT_TRUE(button("Command1")->isEnabled());
+    EXPECT_TRUE(button("Command1")->is_available());
     if (rules.game_over()) {
         EXPECT_TRUE(timer("Timer2")->isActive());
         const int blinking = rules.winning_line()[0];
