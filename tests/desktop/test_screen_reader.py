@@ -168,6 +168,24 @@ class ScreenReader(unittest.TestCase):
                 reader.wait_for_tree(lambda tree: all(cell.name.endswith("空") for cell in tree.cells)
                                      and tree.result() == "胜负", "the next game by " + key)
 
+    # During a game the Tab key still reaches 开始, read as an unavailable
+    # button with the focus; Space on it starts nothing and says why.
+    def test_start_within_the_keyboards_reach_during_a_game(self):
+        with Desktop(BINARY) as desktop, desktop.accessibility_bus() as env:
+            reader = self.start(desktop, env, PERSON_FIRST)
+            listener = self.listen(reader)
+            self.keys(desktop, "F2")
+            reader.wait_for_tree(lambda tree: tree.board.description == "轮到您，您执圆圈", "the game")
+            self.keys(desktop, "Tab", "Tab")
+            start = reader.wait_for_tree(lambda tree: "focused" in tree.named("开始").states, "开始 focused")
+            start = start.named("开始")
+            self.assertEqual(start.role, "push button")
+            self.assertFalse(start.available(), start.states)
+            self.assertIn("focusable", start.states)
+            self.keys(desktop, "space")
+            listener.wait_for(lambda heard: heard.said()[-1:] == ["本局还没结束"], "the press refused")
+            self.assertEqual(reader.tree().board.description, "轮到您，您执圆圈", "the game goes on")
+
     def test_no_event_while_the_winning_line_blinks(self):
         with Desktop(BINARY) as desktop, desktop.accessibility_bus() as env:
             reader = self.start(desktop, env, PERSON_FIRST)
