@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace ui {
 
@@ -64,38 +65,44 @@ void PictureBox::cls() {
 }
 
 void PictureBox::set_mark(game::Mark mark) {
-    const bool was_playable = is_playable();
-    const QString was_reason = reason();
     m_mark = mark;
     setAccessibleName(spoken::cell_name(m_index, mark));
-    playability_changed(was_playable, was_reason);
+    tell_later();
 }
 
 void PictureBox::set_closed(const QString& reason) {
-    const bool was_playable = is_playable();
-    const QString was_reason = this->reason();
     m_closed_reason = reason;
-    playability_changed(was_playable, was_reason);
+    tell_later();
 }
 
+// A mark is the nearest reason, and stays one while the board opens and closes.
 QString PictureBox::reason() const {
-    if (!m_closed_reason.isEmpty())
-        return m_closed_reason;
     if (m_mark != game::Mark::empty)
         return spoken::occupied(m_mark);
-    return {};
+    return m_closed_reason;
 }
 
-// Only what changed is told: a screen reader that is sent more than it can
-// read at once throws notifications away.
-void PictureBox::playability_changed(bool was_playable, const QString& was_reason) {
-    if (is_playable() != was_playable) {
+// One press of a key may close and open the board and mark a cell: a screen
+// reader is told once what changed of it all, when the event is done. Sent
+// more than it can read at once, it throws away what it was to say.
+void PictureBox::tell_later() {
+    if (m_telling)
+        return;
+    m_telling = true;
+    QTimer::singleShot(0, this, &PictureBox::tell);
+}
+
+void PictureBox::tell() {
+    m_telling = false;
+    if (is_playable() != m_told_playable) {
+        m_told_playable = is_playable();
         QAccessible::State changed;
         changed.disabled = true;
         QAccessibleStateChangeEvent event{this, changed};
         QAccessible::updateAccessibility(&event);
     }
-    if (reason() != was_reason) {
+    if (reason() != m_told_reason) {
+        m_told_reason = reason();
         QAccessibleEvent described{this, QAccessible::DescriptionChanged};
         QAccessible::updateAccessibility(&described);
     }

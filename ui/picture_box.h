@@ -75,8 +75,10 @@ private:
     };
 
     QRectF inner_area() const;
-    // Tells a screen reader what changed of the cell's playability and reason.
-    void playability_changed(bool was_playable, const QString& was_reason);
+    // Tells a screen reader what changed of the cell's playability and reason
+    // since it was last told, once the event at hand is done.
+    void tell_later();
+    void tell();
 
     // The persistent image, kept as its strokes so that it paints sharp at
     // any pixel density.
@@ -88,6 +90,9 @@ private:
     bool m_shown{true};
     game::Mark m_mark{game::Mark::empty};
     QString m_closed_reason;
+    bool m_telling{false};
+    bool m_told_playable{true};
+    QString m_told_reason;
     FocusMark m_focus_mark;
 };
 

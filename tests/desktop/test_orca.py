@@ -9,8 +9,8 @@ from orca import orca
 from screen_reader import PERSON_FIRST, Reader, scripted_binary
 
 BINARY = scripted_binary()
-# 开始 by F2, then every key 80 ms after the one before: the person plays
-# 左上, 中上, 左下, 右中 and 中下, reached by the arrows, for a drawn game.
+# 开始 by F2, then the other keys at an even pace: the person plays 左上, 中上,
+# 左下, 右中 and 中下, reached by the arrows, for a drawn game.
 KEYS = ["F2", "space", "Right", "space", "Down", "Down", "Left", "space", "Up", "Right", "Right", "space",
         "Down", "Left", "space"]
 HEARD = ["您先，您执圆圈", "您：左上，圆圈", "计算机：中央，叉", "您：中上，圆圈", "计算机：右上，叉",
@@ -24,17 +24,21 @@ def sentences(texts):
 
 class Orca(unittest.TestCase):
     def test_a_fast_game_by_keys_is_heard_whole(self):
-        with Desktop(BINARY) as desktop, desktop.accessibility_bus() as env, orca(desktop, env) as reader:
-            desktop.start(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", TOVREL_TEST_DRAWS=PERSON_FIRST,
-                          **env).wait_for_window()
-            Reader(desktop, env).wait_for_tree(lambda tree: "focused" in tree.cells[0].states, "the focus on 左上")
-            reader.wait_to_say(lambda said: any("还没开局" in text for text in said), "Orca reading the board")
-            desktop.xdotool(*sum((["key", key, "sleep", "0.08"] for key in KEYS), [])[:-2])
-            reader.wait_to_say(lambda said: HEARD[-1] in sentences(said), "the result")
-            heard = [sentence for sentence in sentences(reader.said()) if sentence in HEARD]
-            self.assertEqual(heard, HEARD, "\n".join(reader.said()))
-            brailled = [sentence for sentence in sentences(reader.brailled()) if sentence in HEARD]
-            self.assertEqual(brailled, HEARD, "\n".join(reader.brailled()))
+        # seconds between keys
+        for pace in ["0.08", "0.05", "0.03"]:
+            with self.subTest(pace=pace), Desktop(BINARY) as desktop, desktop.accessibility_bus() as env, \
+                    orca(desktop, env) as reader:
+                desktop.start(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", TOVREL_TEST_DRAWS=PERSON_FIRST,
+                              **env).wait_for_window()
+                Reader(desktop, env).wait_for_tree(lambda tree: "focused" in tree.cells[0].states,
+                                                   "the focus on 左上")
+                reader.wait_to_say(lambda said: any("还没开局" in text for text in said), "Orca reading the board")
+                desktop.xdotool(*sum((["key", key, "sleep", pace] for key in KEYS), [])[:-2])
+                reader.wait_to_say(lambda said: HEARD[-1] in sentences(said), "the result")
+                heard = [sentence for sentence in sentences(reader.said()) if sentence in HEARD]
+                self.assertEqual(heard, HEARD, "\n".join(reader.said()))
+                brailled = [sentence for sentence in sentences(reader.brailled()) if sentence in HEARD]
+                self.assertEqual(brailled, HEARD, "\n".join(reader.brailled()))
 
 
 if __name__ == "__main__":

@@ -106,8 +106,11 @@ class ScreenReader(unittest.TestCase):
                  [""] * 4 + ["已有圆圈"] + [""] * 4),
                 ("a mark of the person's", lambda: reader.press("中上，空"), "轮到您，您执叉", False,
                  [""] + ["已有叉"] + [""] * 2 + ["已有圆圈"] + [""] * 3 + ["已有圆圈"]),
+                # An occupied cell keeps its mark as its reason.
                 ("the game over", lambda: [reader.press(name) for name in ("左上，空", "左下，空")],
-                 "您输了! 按 F2 再来一局", True, ["本局已结束，按 F2 再来一局"] * 9),
+                 "您输了! 按 F2 再来一局", True,
+                 ["已有叉", "已有叉", "已有圆圈", "本局已结束，按 F2 再来一局", "已有圆圈", "已有圆圈", "已有叉",
+                  "本局已结束，按 F2 再来一局", "已有圆圈"]),
             ]
             for stage, act, status, start_available, reasons in stages:
                 with self.subTest(stage):
