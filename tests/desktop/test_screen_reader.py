@@ -125,8 +125,9 @@ class ScreenReader(unittest.TestCase):
             listener.wait_for(lambda heard: heard.said()[-1:] == ["您：左下，叉。计算机：右中，圆圈。"
                                                                 "您输了! 连成一线：右上、右中、右下。按 F2 再来一局"],
                               "the result")
-            reader.press("中央，圆圈")
-            listener.wait_for(lambda heard: heard.said()[-1] == "本局已结束，按 F2 再来一局", "the reason")
+            for cell, reason in [("中央，圆圈", "已有圆圈"), ("左中，空", "本局已结束，按 F2 再来一局")]:
+                reader.press(cell)
+                listener.wait_for(lambda heard: heard.said()[-1] == reason, "the reason on " + cell)
 
     # The cells tell a screen reader when the board opens and when it locks,
     # for either lot.
