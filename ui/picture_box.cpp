@@ -101,7 +101,9 @@ void PictureBox::tell() {
         QAccessibleStateChangeEvent event{this, changed};
         QAccessible::updateAccessibility(&event);
     }
-    if (reason() != m_told_reason) {
+    // Only the focused cell's reason is news; a screen reader reads another's
+    // afresh when the focus comes to it.
+    if (hasFocus() && reason() != m_told_reason) {
         m_told_reason = reason();
         QAccessibleEvent described{this, QAccessible::DescriptionChanged};
         QAccessible::updateAccessibility(&described);
@@ -204,6 +206,8 @@ void PictureBox::keyPressEvent(QKeyEvent* event) {
 void PictureBox::focusInEvent(QFocusEvent* event) {
     m_focus_mark.focus_in(event->reason());
     update();
+    // A screen reader reads the reason as the focus comes.
+    m_told_reason = reason();
     QWidget::focusInEvent(event);
     emit focused(m_index);
 }

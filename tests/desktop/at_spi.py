@@ -20,7 +20,7 @@ import pyatspi
 from gi.repository import GLib
 
 EVENTS = ["object:state-changed:showing", "object:state-changed:sensitive", "object:text-changed:insert",
-          "object:property-change:accessible-name"]
+          "object:property-change:accessible-name", "object:property-change:accessible-description"]
 
 
 def application(name):

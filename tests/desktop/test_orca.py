@@ -25,7 +25,7 @@ def sentences(texts):
 class Orca(unittest.TestCase):
     def test_a_fast_game_by_keys_is_heard_whole(self):
         # seconds between keys
-        for pace in ["0.08", "0.05", "0.03"]:
+        for pace in ["0.08", "0.05", "0.03", "0.02"]:
             with self.subTest(pace=pace), Desktop(BINARY) as desktop, desktop.accessibility_bus() as env, \
                     orca(desktop, env) as reader:
                 desktop.start(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", TOVREL_TEST_DRAWS=PERSON_FIRST,

@@ -151,6 +151,40 @@ class ScreenReader(unittest.TestCase):
                 listener.wait_for(lambda _: {c.name for c in tree.cells if c.name.endswith("空")}
                                   <= changes("0"), "the board to lock")
 
+    # Orca throws away what it was to say once more than 50 events wait for
+    # it: a key tells each cell's change of availability once, and a new
+    # reason only of the focused cell (another's is read as the focus comes).
+    def test_a_key_tells_each_cell_once(self):
+        everywhere = set(PLACES)
+        # draws, keys before the count, keys counted, the board's description once they are
+        # played, the cells told of their availability, of their reason
+        cases = [
+            (PERSON_FIRST, [], ["F2"], "轮到您，您执圆圈", everywhere, ["左上"]),
+            # 左上's reason changes twice: as the lot starts and as it opens the board.
+            (COMPUTER_FIRST, [], ["F2"], "轮到您，您执叉", everywhere - {"中央"}, ["左上", "左上"]),
+            (PERSON_FIRST, ["F2"], ["space"], "轮到您，您执圆圈", {"左上", "中央"}, ["左上"]),
+        ]
+        for draws, before, counted, status, available, described in cases:
+            with self.subTest(draws=draws, keys=counted), Desktop(BINARY) as desktop, \
+                    desktop.accessibility_bus() as env:
+                reader = self.start(desktop, env, draws)
+                if before:
+                    self.keys(desktop, *before)
+                    reader.wait_for_tree(lambda tree: tree.board.description == status, status)
+                listener = self.listen(reader)
+                self.keys(desktop, *counted)
+                reader.wait_for_tree(lambda tree: tree.board.description == status
+                                     and (not before or "左上，空" not in [c.name for c in tree.cells]), status)
+                # An arrow at the edge says so: everything told before it has come.
+                self.keys(desktop, "Up")
+                listener.wait_for(lambda heard: "已到边上" in heard.said(), "the edge")
+
+                def told(kind):
+                    return sorted(name[:2] for event, role, name, _, _ in listener.events()
+                                  if event == kind and role == "table cell")
+                self.assertEqual(told("object:state-changed:sensitive"), sorted(available))
+                self.assertEqual(told("object:property-change:accessible-description"), sorted(described))
+
     def test_a_new_game_by_key_only_when_start_could_be_pressed(self):
         for key in ["F2", "ctrl+n"]:
             with self.subTest(key=key), Desktop(BINARY) as desktop, desktop.accessibility_bus() as env:
