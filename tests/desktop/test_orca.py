@@ -40,6 +40,20 @@ class Orca(unittest.TestCase):
                 brailled = [sentence for sentence in sentences(reader.brailled()) if sentence in HEARD]
                 self.assertEqual(brailled, HEARD, "\n".join(reader.brailled()))
 
+    # During a game the Tab key reaches 开始, which Orca reads as a button
+    # that cannot be pressed.
+    def test_start_is_read_as_unavailable_during_a_game(self):
+        with Desktop(BINARY) as desktop, desktop.accessibility_bus() as env, orca(desktop, env) as reader:
+            desktop.start(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", TOVREL_TEST_DRAWS=PERSON_FIRST,
+                          **env).wait_for_window()
+            Reader(desktop, env).wait_for_tree(lambda tree: "focused" in tree.cells[0].states, "the focus on 左上")
+            reader.wait_to_say(lambda said: any("还没开局" in text for text in said), "Orca reading the board")
+            desktop.xdotool("key", "F2")
+            reader.wait_to_say(lambda said: "您先，您执圆圈." in said, "the lot's outcome")
+            desktop.xdotool("key", "Tab", "key", "Tab")
+            said = reader.wait_to_say(lambda said: [text for text in said if text.startswith("开始")], "开始")
+            self.assertIn("变灰", said[-1], "\n".join(reader.said()))
+
 
 if __name__ == "__main__":
     unittest.main()
