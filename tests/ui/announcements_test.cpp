@@ -82,10 +82,14 @@ TEST_F(Announcements, TheEndSaysTheLineAndTheKey) {
         QTest::mouseClick(cell(index), Qt::LeftButton);
         QCoreApplication::processEvents();
     }
+    // A press after the end says why it is not played: the mark on an
+    // occupied cell, the game's end on a free one.
     QTest::mouseClick(cell(8), Qt::LeftButton);
+    QTest::mouseClick(cell(7), Qt::LeftButton);
     const QStringList texts = said();
-    ASSERT_GE(texts.size(), 2);
-    EXPECT_EQ(texts[texts.size() - 2], "您：右上，圆圈。您赢了! 连成一线：左上、中上、右上。按 F2 再来一局");
+    ASSERT_GE(texts.size(), 3);
+    EXPECT_EQ(texts[texts.size() - 3], "您：右上，圆圈。您赢了! 连成一线：左上、中上、右上。按 F2 再来一局");
+    EXPECT_EQ(texts[texts.size() - 2], "已有叉");
     EXPECT_EQ(texts.back(), "本局已结束，按 F2 再来一局");
 }
 
