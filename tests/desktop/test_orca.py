@@ -51,8 +51,8 @@ class Orca(unittest.TestCase):
             desktop.xdotool("key", "F2")
             reader.wait_to_say(lambda said: "您先，您执圆圈." in said, "the lot's outcome")
             desktop.xdotool("key", "Tab", "key", "Tab")
-            said = reader.wait_to_say(lambda said: [text for text in said if text.startswith("开始")], "开始")
-            self.assertIn("变灰", said[-1], "\n".join(reader.said()))
+            said = reader.wait_to_say(lambda said: [text for text in said if text.startswith("开始 按钮")], "开始")
+            self.assertIn("变灰", said[0], "\n".join(reader.said()))
 
 
 if __name__ == "__main__":
