@@ -6,6 +6,7 @@
 #include "ui/picture_button.h"
 
 #include <QAccessibleWidget>
+#include <QLocale>
 
 namespace ui {
 
@@ -259,6 +260,9 @@ bool is(const QString& class_name) {
 } // namespace
 
 void install_accessibility() {
+    // Every text is Chinese: a screen reader that asks the application for its
+    // language hears so, whatever the locale the game runs in.
+    QLocale::setDefault(QLocale{QLocale::Chinese, QLocale::China});
     QAccessible::installFactory([](const QString& class_name, QObject* object) -> QAccessibleInterface* {
         if (!object->isWidgetType())
             return nullptr;

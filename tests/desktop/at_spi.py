@@ -7,6 +7,9 @@ Runs under Debian's own python3, which has pyatspi, one process per desktop
                               row and column of a table's cell (or the rows and
                               columns of a table), tabs between
   at_spi.py press APP NAME    performs the Press action of the node named NAME
+  at_spi.py locale APP        the language the application says it runs in, as
+                              its Application interface answers (pyatspi
+                              leaves that call out)
   at_spi.py listen APP        prints "ready", then until it is ended one event a
                               line: type, the source's role and name, detail1,
                               and the text the event carries ("<object>" when it
@@ -76,6 +79,26 @@ def press(app, name):
     raise SystemExit("no node " + name)
 
 
+def locale(app):
+    from gi.repository import Gio, GLib
+    session = Gio.bus_get_sync(Gio.BusType.SESSION)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None, None, 0,
+                                5000).unpack()[0]
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
+
+    def call(name, path, interface, method, args=None):
+        return bus.call_sync(name, path, interface, method, args, None, 0, 5000).unpack()
+    for name, path in call("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root",
+                           "org.a11y.atspi.Accessible", "GetChildren")[0]:
+        if call(name, path, "org.freedesktop.DBus.Properties", "Get",
+                GLib.Variant("(ss)", ("org.a11y.atspi.Accessible", "Name")))[0] == app:
+            messages = 5  # LC_MESSAGES
+            print(call(name, path, "org.a11y.atspi.Application", "GetLocale", GLib.Variant("(u)", (messages,)))[0])
+            return
+    raise SystemExit("no application " + app)
+
+
 def said(node):
     return "".join(node.getChildAtIndex(i).name for i in range(node.childCount))
 
@@ -101,4 +124,4 @@ def listen(app):
 
 if __name__ == "__main__":
     command, app, *rest = sys.argv[1:]
-    {"tree": tree, "press": press, "listen": listen}[command](app, *rest)
+    {"tree": tree, "press": press, "locale": locale, "listen": listen}[command](app, *rest)

@@ -76,6 +76,9 @@ class Reader:
             return tree if len(tree.cells) == 9 and condition(tree) else None
         return wait_until(ready, timeout, what)
 
+    def locale(self):
+        return self.run("locale", "tovrel").stdout.strip()
+
     def press(self, name):
         done = self.run("press", "tovrel", name)
         assert done.returncode == 0, done.stderr

@@ -224,6 +224,16 @@ class ScreenReader(unittest.TestCase):
             listener.wait_for(lambda heard: heard.said()[-1:] == ["本局还没结束"], "the press refused")
             self.assertEqual(reader.tree().board.description, "轮到您，您执圆圈", "the game goes on")
 
+    # The texts are Chinese whatever the locale the game runs in.
+    def test_the_application_says_its_language(self):
+        for language in ["C.UTF-8", "zh_CN.UTF-8"]:
+            with self.subTest(language=language), Desktop(BINARY) as desktop, desktop.accessibility_bus() as env:
+                desktop.start(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG=language, LC_ALL=language,
+                              **env).wait_for_window()
+                reader = Reader(desktop, env)
+                reader.wait_for_tree()
+                self.assertEqual(reader.locale(), "zh_CN")
+
     def test_no_event_while_the_winning_line_blinks(self):
         with Desktop(BINARY) as desktop, desktop.accessibility_bus() as env:
             reader = self.start(desktop, env, PERSON_FIRST)
