@@ -3,17 +3,20 @@
 # `make windows` cross-builds tovrel.exe and its zip (build-windows/tovrel-*.zip).
 
 BUILD := build
+PLAY_BUILD := build-play
 SANITIZE_BUILD := build-sanitize
 WINDOWS_BUILD := build-windows
 JOBS := $(shell nproc)
 
 .PHONY: run test windows
 
+# A folder of its own, and warnings never errors in it: a player's build must
+# not stop on a new compiler's warning, whatever configured the folder before.
 run:
 	scripts/install-deps play
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
-	cmake --build $(BUILD) -j $(JOBS) --target tovrel
-	$(BUILD)/app/tovrel
+	cmake -S . -B $(PLAY_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DTOVREL_WERROR=OFF
+	cmake --build $(PLAY_BUILD) -j $(JOBS) --target tovrel
+	$(PLAY_BUILD)/app/tovrel
 
 test:
 	scripts/install-deps test
