@@ -9,6 +9,7 @@ import errno
 import os
 import pwd
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -19,14 +20,33 @@ class Unavailable(unittest.SkipTest):
     pass
 
 
+# A probe answers at once where the machine allows what it tries; where it
+# does not, some hang instead of failing (unshare's id-mapping child, left
+# waiting in a chroot), so a probe has a bound and takes its whole process
+# group with it.
+PROBE_PATIENCE = 10
+
+
 def _try(command):
     """Runs a probe; None when it worked, else what it said."""
     if shutil.which(command[0]) is None:
         return "%s is not installed" % command[0]
-    result = subprocess.run(command, capture_output=True, text=True, timeout=30)
-    if result.returncode == 0:
-        return None
-    return (result.stderr.strip() or "status %d" % result.returncode).splitlines()[-1]
+    with tempfile.TemporaryFile(mode="w+") as said:
+        probe = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=said,
+                                 start_new_session=True)
+        try:
+            status = probe.wait(timeout=PROBE_PATIENCE)
+        except subprocess.TimeoutExpired:
+            status = None
+        with contextlib.suppress(ProcessLookupError):
+            os.killpg(probe.pid, signal.SIGKILL)
+        probe.wait()
+        if status is None:
+            return "it did not finish within %d s" % PROBE_PATIENCE
+        if status == 0:
+            return None
+        said.seek(0)
+        return (said.read().strip() or "status %d" % status).splitlines()[-1]
 
 
 class PrivateMounts:
