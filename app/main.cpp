@@ -2,6 +2,7 @@
 #include "app/random_source.h"
 #include "app/rules_wiring.h"
 #include "game/game.h"
+#include "shell/activation_token.h"
 #include "shell/bring_forward.h"
 #include "shell/come_forward_listener.h"
 #include "shell/desktop_hints.h"
@@ -48,7 +49,7 @@ int main(int argc, char* argv[]) {
     // One copy at a time, decided before anything shows. Static, so that the
     // claim is held until the program ends, however it ends.
     static shell::SingleCopyClaim claim;
-    switch (claim.claim()) {
+    switch (claim.claim(shell::launchers_activation_token())) {
     case shell::SingleCopyClaim::Outcome::claimed:
         if (!claim.problem().isEmpty())
             say(claim.problem());
@@ -83,7 +84,8 @@ int main(int argc, char* argv[]) {
     claim.lock().hold_against_removal(window);
     // A second start brings this window forward, since it has no taskbar
     // button to be found by; without the channel the game plays on.
-    shell::ComeForwardListener listener{[&window] { shell::bring_forward(window); }};
+    shell::ComeForwardListener listener{
+        [&window](const QByteArray& activation_token) { shell::bring_forward(window, activation_token); }};
     if (const int channel = claim.take_channel(); channel >= 0) {
         if (const QString problem = listener.listen(channel); !problem.isEmpty())
             say(problem);
@@ -93,7 +95,7 @@ int main(int argc, char* argv[]) {
     app::connect_rules(window, rules);
 
     window.show();
-    shell::activate_on_start(window);
+    shell::activate_on_start(window, shell::launchers_activation_token());
     const int status = QApplication::exec();
     // The window has gone: a start from now on gets a game of its own, however
     // long the rest of the ending takes.

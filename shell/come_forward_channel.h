@@ -1,12 +1,17 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <optional>
 #include <string_view>
 #include <sys/socket.h>
 #include <sys/un.h>
 
 // The channel by which a second start asks the running copy to bring its
-// window forward. It carries this one request and nothing else.
+// window forward. It carries this one request and nothing else: the request's
+// words, then, where the second start came from a launcher, the launcher's
+// activation token after a space.
 //
 // Its name lives in the kernel's abstract namespace, not in the file system:
 // no removal, of a file or of the whole runtime directory, can take it from
@@ -16,6 +21,23 @@
 namespace shell::come_forward {
 
 inline constexpr std::string_view kRequest = "tovrel: come forward\n";
+
+// Tokens are short words of plain characters (KWin's "kwin-12", mutter's
+// UUIDs, X11 startup ids); anything longer or stranger is no token.
+inline constexpr qsizetype kLongestToken = 256;
+inline constexpr qsizetype kLongestRequest = static_cast<qsizetype>(kRequest.size()) + 1 + kLongestToken;
+
+bool is_plain_token(QByteArrayView token);
+
+// The request to send; a token that is not plain is left out.
+QByteArray request(QByteArrayView activation_token);
+
+// What a connection sent, whole: the activation token if it is the request
+// (empty for one without a token), nothing if it is anything else.
+std::optional<QByteArray> activation_token_of(QByteArrayView sent);
+
+// Whether what a connection has sent so far can still become the request.
+bool may_become_request(QByteArrayView so_far);
 
 struct Address {
     sockaddr_un socket{};
@@ -38,7 +60,8 @@ enum class Answer {
     absent, // nobody of this user's listens
 };
 
-// Asks whoever listens at the name, once, without blocking.
-Answer ask_to_come_forward(const Address& address);
+// Asks whoever listens at the name, once, without blocking, with the
+// launcher's activation token if any and if plain.
+Answer ask_to_come_forward(const Address& address, QByteArrayView activation_token);
 
 } // namespace shell::come_forward

@@ -30,14 +30,13 @@ void drop(QLocalSocket& socket) {
 }
 
 void drop_unless_request_so_far(QLocalSocket& socket) {
-    const QByteArray so_far = socket.peek(socket.bytesAvailable());
-    if (!QByteArrayView{come_forward::kRequest}.startsWith(so_far))
+    if (!come_forward::may_become_request(socket.peek(socket.bytesAvailable())))
         drop(socket);
 }
 
 } // namespace
 
-ComeForwardListener::ComeForwardListener(std::function<void()> come_forward)
+ComeForwardListener::ComeForwardListener(std::function<void(const QByteArray&)> come_forward)
     : m_come_forward{std::move(come_forward)} {
     connect(&m_server, &QLocalServer::newConnection, this, &ComeForwardListener::accept_connections);
 }
@@ -67,15 +66,15 @@ void ComeForwardListener::accept_connections() {
         }
         ++m_open;
         connect(socket, &QObject::destroyed, this, [this] { --m_open; });
-        // One byte more than the request is read, to tell it from anything longer.
-        socket->setReadBufferSize(static_cast<qint64>(come_forward::kRequest.size()) + 1);
+        // One byte more than the longest request is read, to tell it from anything longer.
+        socket->setReadBufferSize(come_forward::kLongestRequest + 1);
         connect(socket, &QLocalSocket::readyRead, this, [socket] { drop_unless_request_so_far(*socket); });
         connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
             // The request is the whole of what a second start sends before it goes.
-            const bool asked = socket->readAll() == QByteArrayView{come_forward::kRequest};
+            const auto activation_token = come_forward::activation_token_of(socket->readAll());
             socket->deleteLater();
-            if (asked)
-                m_come_forward();
+            if (activation_token)
+                m_come_forward(*activation_token);
         });
         QTimer::singleShot(kPatienceMs, socket, [socket] { drop(*socket); });
     }

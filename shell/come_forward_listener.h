@@ -8,13 +8,14 @@
 namespace shell {
 
 // The running copy's side of the channel: calls `come_forward` for each
-// request from a second start of this user's. Anything else that connects is
-// closed unread or after a few bytes.
+// request from a second start of this user's, with the activation token it
+// brought (empty without one). Anything else that connects is closed unread
+// or after a few bytes.
 class ComeForwardListener final : public QObject {
     Q_OBJECT
 
 public:
-    explicit ComeForwardListener(std::function<void()> come_forward);
+    explicit ComeForwardListener(std::function<void(const QByteArray&)> come_forward);
     ~ComeForwardListener() override;
     ComeForwardListener(const ComeForwardListener&) = delete;
     ComeForwardListener& operator=(const ComeForwardListener&) = delete;
@@ -28,7 +29,7 @@ public:
 private:
     void accept_connections();
 
-    std::function<void()> m_come_forward;
+    std::function<void(const QByteArray&)> m_come_forward;
     QLocalServer m_server;
     int m_open{0};
 };

@@ -1,5 +1,6 @@
 #include "shell/desktop_hints.h"
 
+#include "shell/wayland_compositor.h"
 #include "shell/x11_window_manager.h"
 
 #include <QWidget>
@@ -8,7 +9,8 @@ namespace shell {
 
 void make_borderless_and_unlisted(QWidget& window) {
     window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    x11::skip_taskbar_and_pager(window);
+    if (!x11::skip_taskbar_and_pager(window))
+        wayland::skip_taskbar(window);
 }
 
 } // namespace shell

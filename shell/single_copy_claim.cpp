@@ -26,7 +26,7 @@ SingleCopyClaim::~SingleCopyClaim() {
     release();
 }
 
-SingleCopyClaim::Outcome SingleCopyClaim::claim() {
+SingleCopyClaim::Outcome SingleCopyClaim::claim(QByteArrayView activation_token) {
     if (m_lock.acquire() == SingleCopyLock::Outcome::failed) {
         m_problem = m_lock.error();
         return Outcome::failed;
@@ -43,7 +43,7 @@ SingleCopyClaim::Outcome SingleCopyClaim::claim() {
             listen_error = errno;
         }
         // The lock elsewhere, or the name: a copy that runs, or one starting or ending.
-        switch (come_forward::ask_to_come_forward(address)) {
+        switch (come_forward::ask_to_come_forward(address, activation_token)) {
         case come_forward::Answer::sent:
             return Outcome::already_running;
         case come_forward::Answer::busy:

@@ -2,6 +2,7 @@
 
 #include "shell/single_copy_lock.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 namespace shell {
@@ -21,9 +22,9 @@ public:
     SingleCopyClaim(const SingleCopyClaim&) = delete;
     SingleCopyClaim& operator=(const SingleCopyClaim&) = delete;
 
-    // A second start has asked the running copy to come forward when this
-    // answers already_running.
-    Outcome claim();
+    // A second start has asked the running copy to come forward, with the
+    // launcher's activation token if any, when this answers already_running.
+    Outcome claim(QByteArrayView activation_token);
     // Why the claim failed, or why it was made without a channel, in one line.
     const QString& problem() const { return m_problem; }
 

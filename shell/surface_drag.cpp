@@ -3,11 +3,20 @@
 #include "shell/x11_press_point.h"
 #include "shell/x11_window_manager.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
 
 namespace shell {
+
+namespace {
+
+bool on_wayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+} // namespace
 
 SurfaceDrag::SurfaceDrag(QWidget& window) : m_window{window} {
     window.installEventFilter(this);
@@ -25,6 +34,12 @@ bool SurfaceDrag::eventFilter(QObject* watched, QEvent* event) {
         m_state = State::pressed;
         m_pressed_at = press->globalPosition();
         m_grab_offset = m_pressed_at.toPoint() - m_window.frameGeometry().topLeft();
+        // KWin on Wayland starts the move from wherever the pointer is when
+        // it takes it, so on Wayland the move is handed over at the press,
+        // before any motion could be lost; the compositor ends it when the
+        // button comes up, however soon.
+        if (on_wayland() && m_window.windowHandle() != nullptr && m_window.windowHandle()->startSystemMove())
+            m_state = State::handed_to_window_manager;
         return true;
     }
     case QEvent::MouseMove: {

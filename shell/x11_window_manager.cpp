@@ -217,6 +217,32 @@ bool cancel_move(QWidget& window) {
     return send_move_resize(window, QPoint{}, kCancel);
 }
 
+bool end_startup(QWidget& window, QByteArrayView startup_id) {
+    xcb_connection_t* c = connection();
+    if (c == nullptr || startup_id.isEmpty())
+        return false;
+    // Startup notification's own messages: the text in pieces of 20 bytes,
+    // ending in a nul, the first piece of a kind of its own. The ids the
+    // channel lets through need no quoting.
+    const QByteArray text = "remove: ID=" + startup_id.toByteArray() + '\0';
+    const xcb_atom_t first = atom(c, "_NET_STARTUP_INFO_BEGIN");
+    const xcb_atom_t more = atom(c, "_NET_STARTUP_INFO");
+    constexpr qsizetype kPiece = 20;
+    for (qsizetype at = 0; at < text.size(); at += kPiece) {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 8;
+        message.window = static_cast<xcb_window_t>(window.winId());
+        message.type = at == 0 ? first : more;
+        std::memcpy(message.data.data8, text.constData() + at,
+                    static_cast<std::size_t>(std::min(kPiece, text.size() - at)));
+        xcb_send_event(c, 0, root_of(c), XCB_EVENT_MASK_PROPERTY_CHANGE,
+                       reinterpret_cast<const char*>(&message));
+    }
+    xcb_flush(c);
+    return true;
+}
+
 } // namespace shell::x11
 
 namespace shell::x11 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QPointF>
 
 class QWidget;
@@ -25,6 +26,11 @@ bool shape_to_oval_in_device_pixels(QWidget& window);
 // (_NET_ACTIVE_WINDOW), as a program asking for its own window. False where
 // no window manager takes the request.
 bool request_activation(QWidget& window);
+
+// Ends the startup notification a launcher began for a second start, which
+// ends without a window of its own: the launcher stops showing that a program
+// is starting. False where there is no X11, or no startup id.
+bool end_startup(QWidget& window, QByteArrayView startup_id);
 
 // Hands a move of the window to the window manager, anchored at the point
 // where the pointer was pressed, so that the window follows the pointer's

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArrayView>
+
+class QWidget;
+
+// Requests to a Wayland compositor that Qt 6.4 has no call for. Each does
+// nothing and answers false on any other platform, or where the compositor
+// does not offer the protocol.
+namespace shell::wayland {
+
+// Keeps the window out of the taskbar, where the compositor offers KDE's
+// org_kde_plasma_shell; the task switcher still lists it, so that the keyboard
+// can come back to it. Call right after the window's first show.
+bool skip_taskbar(QWidget& window);
+
+// Raises the window and gives it the focus with a launcher's activation token
+// (xdg_activation_v1). Qt can activate only with a token it asks for itself,
+// which the compositor grants only while the game holds the focus.
+bool activate(QWidget& window, QByteArrayView token);
+
+} // namespace shell::wayland
