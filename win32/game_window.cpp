@@ -6,6 +6,7 @@
 #include "win32/artwork.h"
 #include "win32/controls.h"
 #include "win32/fonts.h"
+#include "win32/screen_fit.h"
 #include "win32/text.h"
 
 #include <commctrl.h>
@@ -159,6 +160,7 @@ void GameWindow::make_pictures() {
 }
 
 void GameWindow::show() {
+    keep_on_its_monitor(m_window);
     ShowWindow(m_window, SW_SHOW);
     SetForegroundWindow(m_window);
     SetFocus(m_cells[0].window);
@@ -206,6 +208,7 @@ LRESULT GameWindow::on_message(UINT message, WPARAM wparam, LPARAM lparam) {
         SetWindowPos(m_window, nullptr, suggested->left, suggested->top, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         lay_out(HIWORD(wparam));
+        keep_on_its_monitor(m_window);
         return 0;
     }
     case Announcer::kAnnounce:
