@@ -15,7 +15,4 @@ std::string_view mark_name(game::Mark mark);
 // shows, "左上，空" or "中央，圆圈".
 std::string cell_name(int cell, game::Mark shown);
 
-// Read beside the name while a click on the cell would not be played.
-inline constexpr std::string_view kClosedCellDescription = "现在不能下";
-
 } // namespace layout

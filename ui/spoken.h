@@ -3,11 +3,12 @@
 #include "game/lines.h"
 #include "game/mark.h"
 #include "game/screen.h"
+#include "layout/spoken.h"
+#include "ui/text.h"
 
 #include <QString>
 
-// What a screen reader says of the game, in the game's own Chinese, beside the
-// texts the window shows. Short sentences: a player hears them at full speed.
+// What a screen reader says of the game (layout/spoken.h), as Qt's text.
 namespace ui::spoken {
 
 // A cell's place on the board: 左上 to 右下, row by row.
@@ -24,19 +25,19 @@ QString move(int cell, game::Mark mark, game::Side by);
 QString line(const game::Line& line);
 
 // The key that starts a game whenever the start button could be pressed.
-inline const QString kPlayAgain = QStringLiteral("按 F2 再来一局");
-inline const QString kFirstGame = QStringLiteral("按 F2 开始");
-inline const QString kYourTurn = QStringLiteral("轮到您，您执");
+inline const QString kPlayAgain = text_of(layout::spoken::kPlayAgain);
+inline const QString kFirstGame = text_of(layout::spoken::kFirstGame);
+inline const QString kYourTurn = text_of(layout::spoken::kYourTurn);
 
 // Why a cell cannot be played now.
-inline const QString kBeforeTheFirstGame = QStringLiteral("还没开局");
-inline const QString kDuringTheLot = QStringLiteral("正在抽先手");
-inline const QString kGameOver = QStringLiteral("本局已结束");
+inline const QString kBeforeTheFirstGame = text_of(layout::spoken::kBeforeTheFirstGame);
+inline const QString kDuringTheLot = text_of(layout::spoken::kDuringTheLot);
+inline const QString kGameOver = text_of(layout::spoken::kGameOver);
 QString occupied(game::Mark mark);
 
 // A new game asked for by its key while a game runs.
-inline const QString kGameRunning = QStringLiteral("本局还没结束");
+inline const QString kGameRunning = text_of(layout::spoken::kGameRunning);
 // An arrow at the board's edge: the focus stays.
-inline const QString kEdge = QStringLiteral("已到边上");
+inline const QString kEdge = text_of(layout::spoken::kEdge);
 
 } // namespace ui::spoken

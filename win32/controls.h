@@ -15,6 +15,7 @@ inline constexpr int kNewGameButton = 1; // Command1
 inline constexpr int kQuitButton = 2;    // Command2
 inline constexpr int kLotLabel = 11;     // Label1
 inline constexpr int kResultLabel = 12;  // Label2
+inline constexpr int kAnnouncer = 13;    // the latest sentence for a screen reader
 inline constexpr int kFirstCell = 100;   // Picture1(0) to Picture1(8): 100 to 108
 
 constexpr int cell_id(int cell) {

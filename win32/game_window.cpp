@@ -1,10 +1,12 @@
 #include "win32/game_window.h"
 
 #include "layout/cell_names.h"
+#include "layout/spoken.h"
 #include "layout/twips.h"
 #include "win32/artwork.h"
 #include "win32/controls.h"
 #include "win32/fonts.h"
+#include "win32/screen_fit.h"
 #include "win32/text.h"
 
 #include <commctrl.h>
@@ -54,6 +56,8 @@ GameWindow::GameWindow(int dpi, WindowEvents events) : m_events{std::move(events
     const DWORD label = WS_CHILD | WS_VISIBLE | SS_OWNERDRAW;
     m_result_label = make_control(L"STATIC", wide(layout::kResultCaption), label, controls::kResultLabel);
     m_lot_label = make_control(L"STATIC", wide(layout::kLotCaption), label, controls::kLotLabel);
+    m_announcer.emplace(m_window, controls::kAnnouncer);
+    m_annotations.make_live_region(m_announcer->handle());
 
     m_tool_tips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, 0, 0, 0,
                                   0, m_window, nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -156,6 +160,7 @@ void GameWindow::make_pictures() {
 }
 
 void GameWindow::show() {
+    keep_on_its_monitor(m_window);
     ShowWindow(m_window, SW_SHOW);
     SetForegroundWindow(m_window);
     SetFocus(m_cells[0].window);
@@ -203,8 +208,12 @@ LRESULT GameWindow::on_message(UINT message, WPARAM wparam, LPARAM lparam) {
         SetWindowPos(m_window, nullptr, suggested->left, suggested->top, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         lay_out(HIWORD(wparam));
+        keep_on_its_monitor(m_window);
         return 0;
     }
+    case Announcer::kAnnounce:
+        m_announcer->announce();
+        return 0;
     case WM_DESTROY:
         KillTimer(m_window, controls::kLotTimer);
         KillTimer(m_window, controls::kBlinkTimer);
@@ -276,6 +285,8 @@ LRESULT GameWindow::on_control_message(HWND control, UINT message, WPARAM wparam
         if (wparam == VK_F2 || (wparam == 'N' && GetKeyState(VK_CONTROL) < 0)) {
             if (IsWindowEnabled(m_new_game_button))
                 on_command(controls::kNewGameButton);
+            else
+                m_announcer->say_now(layout::spoken::kGameRunning);
             return 0;
         }
         switch (wparam) {
@@ -356,8 +367,10 @@ void GameWindow::step_focus(int cell, int columns, int rows) {
     set_keyboard_used(true);
     const int column = cell % 3 + columns;
     const int row = cell / 3 + rows;
-    if (column < 0 || column > 2 || row < 0 || row > 2)
+    if (column < 0 || column > 2 || row < 0 || row > 2) {
+        m_announcer->say_now(layout::spoken::kEdge);
         return;
+    }
     SetFocus(m_cells[static_cast<std::size_t>(3 * row + column)].window);
 }
 

@@ -2,8 +2,9 @@
 
 #include "game/screen.h"
 #include "layout/layout.h"
+#include "win32/annotations.h"
+#include "win32/announcer.h"
 #include "win32/canvas.h"
-#include "win32/closed_cells.h"
 
 #include <array>
 #include <functional>
@@ -35,6 +36,9 @@ public:
     GameWindow& operator=(const GameWindow&) = delete;
 
     HWND handle() const { return m_window; }
+    // What a screen reader reads of a cell beside its name: why it cannot be
+    // played, or nothing.
+    const std::wstring& description_of(int cell) const;
     // Every place, size, font and picture anew for `dpi`; the window keeps
     // its top-left corner.
     void lay_out(int dpi);
@@ -55,8 +59,7 @@ public:
     void stop_lot() override;
     void start_blink() override;
     void stop_blink() override;
-    // What a screen reader is told beside what shows: nothing yet on
-    // Windows, where each cell's name already says its mark.
+    // What a screen reader is told beside what shows.
     void tell_first_mover(game::Side first_mover, game::Mark persons_mark) override;
     void tell_move(int cell, game::Mark mark, game::Side by) override;
     void tell_winning_line(const game::Line& line) override;
@@ -104,6 +107,11 @@ private:
     void set_keyboard_used(bool used);
     void click(HWND control);
 
+    // Where the game stands, for what a screen reader is told.
+    enum class Phase { before_first_game, lot, playing, over };
+    void set_mark(int cell, game::Mark mark);
+    void describe_cells();
+
     WindowEvents m_events;
     HWND m_window{nullptr};
     int m_dpi{96};
@@ -117,7 +125,14 @@ private:
     HFONT m_lot_font{nullptr};
     HFONT m_result_font{nullptr};
     Rgb m_result_colour{Rgb::of(layout::kResultColour)};
-    ClosedCells m_closed_cells;
+    Annotations m_annotations;
+    std::optional<Announcer> m_announcer;
+    Phase m_phase{Phase::before_first_game};
+    bool m_board_open{false};
+    std::array<game::Mark, 9> m_marks{};
+    game::Mark m_persons_mark{game::Mark::empty};
+    std::string m_result;       // the result as said, or nothing in a game
+    std::string m_winning_line; // as said, once a game has found it
     bool m_keyboard_used{false};
     int m_tab_stop_cell{0};
     std::optional<Canvas> m_surface;          // the window's own picture, the background

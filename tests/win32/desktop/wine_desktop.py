@@ -59,8 +59,8 @@ class WineGame(Game):
 
 
 class WineDesktop(Desktop):
-    def __init__(self, window_manager=True):
-        super().__init__(built("win32/tovrel.exe"), window_manager=window_manager)
+    def __init__(self, window_manager=True, width=1024, height=768):
+        super().__init__(built("win32/tovrel.exe"), width=width, height=height, window_manager=window_manager)
         self.keeper = None
 
     def __enter__(self):

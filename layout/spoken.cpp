@@ -1,0 +1,43 @@
+#include "layout/spoken.h"
+
+#include "layout/cell_names.h"
+
+namespace layout::spoken {
+
+namespace {
+
+std::string_view side(game::Side side) {
+    return side == game::Side::person ? "您" : "计算机";
+}
+
+} // namespace
+
+std::string first_mover(game::Side first_mover, game::Mark persons_mark) {
+    std::string said{side(first_mover)};
+    said += "先，您执";
+    said += mark_name(persons_mark);
+    return said;
+}
+
+std::string move(int cell, game::Mark mark, game::Side by) {
+    std::string said{side(by)};
+    said += "：";
+    said += cell_name(cell, mark);
+    return said;
+}
+
+std::string line(const game::Line& line) {
+    std::string said{"连成一线："};
+    for (std::size_t index = 0; index < line.size(); ++index) {
+        if (index > 0)
+            said += "、";
+        said += place_name(line[index]);
+    }
+    return said;
+}
+
+std::string occupied(game::Mark mark) {
+    return "已有" + std::string{mark_name(mark)};
+}
+
+} // namespace layout::spoken

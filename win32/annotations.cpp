@@ -1,0 +1,74 @@
+#include "win32/annotations.h"
+
+#include <initguid.h> // before oleacc.h: its identifiers are defined here
+#include <oleacc.h>
+
+namespace win32 {
+
+namespace {
+
+// UI Automation's LiveSetting property and its "polite" value, which mingw-w64's
+// headers do not declare.
+DEFINE_GUID(kLiveSettingProperty, 0xc12bcd8e, 0x2a8e, 0x4950, 0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb);
+constexpr LONG kPolite = 1;
+
+const std::wstring kNoDescription;
+
+} // namespace
+
+Annotations::Annotations() {
+    m_com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    void* services = nullptr;
+    if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                                   &services)))
+        m_services = static_cast<IAccPropServices*>(services);
+}
+
+Annotations::~Annotations() {
+    if (m_services != nullptr)
+        m_services->Release();
+    if (m_com)
+        CoUninitialize();
+}
+
+void Annotations::describe_cell(HWND cell, const std::wstring& why_not_playable) {
+    std::wstring& described = m_descriptions[cell];
+    if (described == why_not_playable)
+        return;
+    const bool was_playable = described.empty();
+    described = why_not_playable;
+    if (m_services != nullptr) {
+        if (!why_not_playable.empty()) {
+            VARIANT state{};
+            state.vt = VT_I4;
+            state.lVal = STATE_SYSTEM_UNAVAILABLE | STATE_SYSTEM_FOCUSABLE;
+            m_services->SetHwndProp(cell, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_STATE,
+                                    state);
+            m_services->SetHwndPropStr(cell, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                       PROPID_ACC_DESCRIPTION, why_not_playable.c_str());
+        } else {
+            MSAAPROPID annotated[] = {PROPID_ACC_STATE, PROPID_ACC_DESCRIPTION};
+            m_services->ClearHwndProps(cell, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, annotated, 2);
+        }
+    }
+    if (was_playable != why_not_playable.empty())
+        NotifyWinEvent(EVENT_OBJECT_STATECHANGE, cell, OBJID_CLIENT, CHILDID_SELF);
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, cell, OBJID_CLIENT, CHILDID_SELF);
+}
+
+const std::wstring& Annotations::description_of(HWND cell) const {
+    const auto found = m_descriptions.find(cell);
+    return found == m_descriptions.end() ? kNoDescription : found->second;
+}
+
+void Annotations::make_live_region(HWND control) {
+    if (m_services == nullptr)
+        return;
+    VARIANT polite{};
+    polite.vt = VT_I4;
+    polite.lVal = kPolite;
+    m_services->SetHwndProp(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, kLiveSettingProperty,
+                            polite);
+}
+
+} // namespace win32
