@@ -77,9 +77,17 @@ def orca(desktop, env):
                               stderr=subprocess.DEVNULL, start_new_session=True)
     spoken = Orca(folder, output)
     try:
-        wait_until(lambda: os.path.exists(output) and any("Starting ATSPI registry" in line
-                                                           for line in spoken.lines()),
-                   PATIENCE, "Orca to start")
+        def started():
+            if os.path.exists(output) and any("Starting ATSPI registry" in line for line in spoken.lines()):
+                return True
+            # Orca ends at once where it will not run, for one where another
+            # Orca of this user runs already.
+            if reader.poll() is not None:
+                said = spoken.lines()[-3:] if os.path.exists(output) else []
+                raise AssertionError("Orca ended before it started: " + " / ".join(said))
+            return False
+
+        wait_until(started, PATIENCE, "Orca to start")
         yield spoken
     finally:
         # Orca ignores SIGTERM.
