@@ -11,6 +11,7 @@ a script of its own, which prints to KWin's log. A missing tool fails the run,
 naming it.
 """
 
+import contextlib
 import json
 import os
 import shutil
@@ -77,6 +78,20 @@ class Session:
         log.close()
         self.processes.append(process)
         return process
+
+    @contextlib.contextmanager
+    def starting(self):
+        """Around a desktop's start: on any failure the desktop is taken down
+        again, and a wait that timed out says what the compositor said."""
+        try:
+            yield
+        except AssertionError as failure:
+            log = self.log()
+            self.__exit__(None, None, None)
+            raise AssertionError("%s; %s said:\n%s" % (failure, self.compositor, log[-3000:])) from None
+        except BaseException:
+            self.__exit__(None, None, None)
+            raise
 
     def log(self):
         with open(os.path.join(self.runtime_dir, self.log_name), errors="replace") as log:
@@ -178,19 +193,12 @@ class X11Compositor(Session, Desktop):
     def __enter__(self):
         require_compositor(self.compositor, False)
         super().__enter__()
-        try:
+        with self.starting():
             self.start_session()
             command = {"mutter": ["mutter", "--x11", "--replace", "--sm-disable"],
                        "kwin": ["kwin_x11", "--replace"]}[self.compositor]
             self.start_compositor_process(command, QT_LOGGING_RULES="kwin_scripting.debug=true")
             wait_until(self.managing, PATIENCE, self.compositor + " to manage the screen")
-        except AssertionError as failure:
-            log = self.log()
-            self.__exit__(None, None, None)
-            raise AssertionError("%s; %s said:\n%s" % (failure, self.compositor, log[-3000:])) from None
-        except BaseException:
-            self.__exit__(None, None, None)
-            raise
         return self
 
     def managing(self):
@@ -226,7 +234,7 @@ class WaylandCompositor(Session, Desktop):
     def __enter__(self):
         require_compositor(self.compositor, True)
         super().__enter__()
-        try:
+        with self.starting():
             self.start_session()
             self.start_compositor()
             wait_until(lambda: os.path.exists(os.path.join(self.runtime_dir, self.SOCKET)), PATIENCE,
@@ -236,13 +244,6 @@ class WaylandCompositor(Session, Desktop):
                        PATIENCE, self.compositor + "'s window")
             self.park_pointer()
             self.bare = wait_until(self.settled_screenshot, PATIENCE, self.compositor + "'s bare desktop")
-        except AssertionError as failure:
-            log = self.log()
-            self.__exit__(None, None, None)
-            raise AssertionError("%s; %s said:\n%s" % (failure, self.compositor, log[-3000:])) from None
-        except BaseException:
-            self.__exit__(None, None, None)
-            raise
         return self
 
     def start_compositor(self):
