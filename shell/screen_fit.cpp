@@ -1,5 +1,6 @@
 #include "shell/screen_fit.h"
 
+#include "layout/fit.h"
 #include "shell/oval_region.h"
 
 #include <QGuiApplication>
@@ -13,12 +14,6 @@ namespace shell {
 
 namespace {
 
-int fit(int start, int length, int area_start, int area_length) {
-    if (length >= area_length)
-        return area_start;
-    return std::clamp(start, area_start, area_start + area_length - length);
-}
-
 // X11 counts a window's size in 16 bits.
 constexpr double kLargestDevicePixels = 32767;
 
@@ -27,8 +22,8 @@ constexpr double kLargestDevicePixels = 32767;
 QPoint fit_on_screen(const QRect& window, const QRect& available) {
     if (available.isEmpty() || available.contains(window))
         return window.topLeft();
-    return {fit(window.x(), window.width(), available.x(), available.width()),
-            fit(window.y(), window.height(), available.y(), available.height())};
+    return {layout::fit_along(window.x(), window.width(), available.x(), available.width()),
+            layout::fit_along(window.y(), window.height(), available.y(), available.height())};
 }
 
 bool oval_shows_on(const QRect& window, const QRect& available) {

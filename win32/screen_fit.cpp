@@ -1,24 +1,16 @@
 #include "win32/screen_fit.h"
 
-#include <algorithm>
+#include "layout/fit.h"
 
 namespace win32 {
-
-namespace {
-
-LONG fit(LONG start, LONG length, LONG area_start, LONG area_end) {
-    if (length >= area_end - area_start)
-        return area_start;
-    return std::clamp(start, area_start, area_end - length);
-}
-
-} // namespace
 
 POINT fit_on_screen(const RECT& window, const RECT& work_area) {
     if (work_area.right <= work_area.left || work_area.bottom <= work_area.top)
         return {window.left, window.top};
-    return {fit(window.left, window.right - window.left, work_area.left, work_area.right),
-            fit(window.top, window.bottom - window.top, work_area.top, work_area.bottom)};
+    return {layout::fit_along(window.left, window.right - window.left, work_area.left,
+                              work_area.right - work_area.left),
+            layout::fit_along(window.top, window.bottom - window.top, work_area.top,
+                              work_area.bottom - work_area.top)};
 }
 
 void keep_on_its_monitor(HWND window) {
