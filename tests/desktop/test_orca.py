@@ -4,7 +4,7 @@ history get the same text."""
 
 import unittest
 
-from desktop import Desktop
+from desktop import PATIENCE, Desktop, wait_until
 from orca import orca
 from screen_reader import PERSON_FIRST, Reader, scripted_binary
 
@@ -35,6 +35,8 @@ class Orca(unittest.TestCase):
                 reader.wait_to_say(lambda said: any("还没开局" in text for text in said), "Orca reading the board")
                 desktop.xdotool(*sum((["key", key, "sleep", pace] for key in KEYS), [])[:-2])
                 reader.wait_to_say(lambda said: HEARD[-1] in sentences(said), "the result")
+                # Orca writes the braille line a moment after it speaks.
+                wait_until(lambda: HEARD[-1] in sentences(reader.brailled()), PATIENCE, "the result in braille")
                 heard = [sentence for sentence in sentences(reader.said()) if sentence in HEARD]
                 self.assertEqual(heard, HEARD, "\n".join(reader.said()))
                 brailled = [sentence for sentence in sentences(reader.brailled()) if sentence in HEARD]
