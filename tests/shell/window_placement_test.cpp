@@ -1,4 +1,4 @@
-#include "shell/screen_fit.h"
+#include "shell/window_placement.h"
 
 #include <gtest/gtest.h>
 
