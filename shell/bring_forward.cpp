@@ -1,26 +1,41 @@
 #include "shell/bring_forward.h"
 
 #include "shell/wayland_compositor.h"
-#include "shell/within_reach.h"
+#include "shell/window_placement.h"
 #include "shell/x11_window_manager.h"
 
 #include <QWidget>
 
 namespace shell {
 
+namespace {
+
+// Qt would ask with the time of the last event it has seen, which at start-up
+// is none yet, and a window manager that guards against stolen focus may
+// refuse that: on X11 the window manager is asked with the time of now. On
+// Wayland the compositor gives the focus away only for a token from the
+// launcher, which vouches for the start. False where neither takes the request.
+bool ask_the_desktop(QWidget& window, QByteArrayView activation_token) {
+    return x11::request_activation(window) || wayland::activate(window, activation_token);
+}
+
+} // namespace
+
+void activate_on_start(QWidget& window, QByteArrayView activation_token) {
+    if (!ask_the_desktop(window, activation_token))
+        window.activateWindow();
+}
+
 void bring_forward(QWidget& window, QByteArrayView activation_token) {
     // Asked for by a person who cannot find the game: wherever it was left,
     // it comes wholly onto a screen.
     bring_on_screen(window);
     window.raise();
-    // On X11 the window manager is asked directly, or without one the focus
-    // is taken; the launcher's startup notification of the second start,
-    // which shows no window, ends here. On Wayland the compositor gives the
-    // focus away only for a token from the launcher that made the second
-    // start; without one Qt asks, and the compositor decides.
+    // The launcher's startup notification of the second start, which shows no
+    // window, ends here. On X11 with no window manager to ask, the focus is
+    // taken: the person asked for the window.
     x11::end_startup(window, activation_token);
-    if (!x11::request_activation(window) && !x11::take_focus(window) &&
-        !wayland::activate(window, activation_token))
+    if (!ask_the_desktop(window, activation_token) && !x11::take_focus(window))
         window.activateWindow();
 }
 

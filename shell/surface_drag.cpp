@@ -1,22 +1,14 @@
 #include "shell/surface_drag.h"
 
+#include "shell/wayland_compositor.h"
 #include "shell/x11_press_point.h"
 #include "shell/x11_window_manager.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
 
 namespace shell {
-
-namespace {
-
-bool on_wayland() {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
-} // namespace
 
 SurfaceDrag::SurfaceDrag(QWidget& window) : m_window{window} {
     window.installEventFilter(this);
@@ -38,7 +30,8 @@ bool SurfaceDrag::eventFilter(QObject* watched, QEvent* event) {
         // it takes it, so on Wayland the move is handed over at the press,
         // before any motion could be lost; the compositor ends it when the
         // button comes up, however soon.
-        if (on_wayland() && m_window.windowHandle() != nullptr && m_window.windowHandle()->startSystemMove())
+        if (wayland::in_use() && m_window.windowHandle() != nullptr &&
+            m_window.windowHandle()->startSystemMove())
             m_state = State::handed_to_window_manager;
         return true;
     }

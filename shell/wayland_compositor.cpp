@@ -92,6 +92,10 @@ private:
 
 } // namespace
 
+bool in_use() {
+    return display() != nullptr;
+}
+
 bool skip_taskbar(QWidget& window) {
     wl_display* connection = display();
     wl_surface* surface = connection != nullptr ? surface_of(window) : nullptr;

@@ -9,6 +9,10 @@ class QWidget;
 // does not offer the protocol.
 namespace shell::wayland {
 
+// Whether the game runs on Wayland, by any of the names Qt's platform goes by
+// there ("wayland", "wayland-egl", ...).
+bool in_use();
+
 // Keeps the window out of the taskbar, where the compositor offers KDE's
 // org_kde_plasma_shell; the task switcher still lists it, so that the keyboard
 // can come back to it. Call right after the window's first show.

@@ -1,9 +1,10 @@
 #include "shell/window_shape.h"
 
+#include "layout/oval_edge.h"
 #include "shell/oval_region.h"
+#include "shell/wayland_compositor.h"
 #include "shell/x11_window_manager.h"
 
-#include <QGuiApplication>
 #include <QRegion>
 #include <QScreen>
 #include <QWidget>
@@ -13,14 +14,8 @@ namespace shell {
 
 void cut_to_oval(QWidget& widget) {
     const QRect rect = widget.rect();
-    if (widget.devicePixelRatioF() == 1.0) {
-        widget.setMask(oval_region(rect));
-        return;
-    }
-    // A mask steps a whole toolkit pixel, several device pixels, at a time:
-    // there it lies a pixel outside the oval, which the button paints cut at
-    // full density.
-    widget.setMask(oval_region(rect.adjusted(-1, -1, 1, 1)) & rect);
+    const int margin = layout::button_cut_margin(widget.devicePixelRatioF());
+    widget.setMask(oval_region(rect.adjusted(-margin, -margin, margin, margin)) & rect);
 }
 
 namespace {
@@ -38,7 +33,7 @@ void cut_top_level(QWidget& window) {
 void cut_window_to_oval(QWidget& window) {
     // A Wayland compositor takes a top-level mask for input only; there the
     // corners outside the oval, which the window never paints, stay transparent.
-    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+    if (wayland::in_use())
         window.setAttribute(Qt::WA_TranslucentBackground);
     cut_top_level(window);
     if (QWindow* handle = window.windowHandle())

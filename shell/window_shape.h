@@ -7,7 +7,7 @@ namespace shell {
 // Cuts a button to the ellipse inscribed in its rectangle: it shows, and
 // takes presses, only inside. Where a device pixel is smaller than the
 // toolkit's, the button paints its own oval at full density, and the cut
-// leaves room for that edge.
+// leaves room for that edge (layout/oval_edge.h says where).
 void cut_to_oval(QWidget& widget);
 
 // Cuts the top-level window the same way, on every platform and pixel

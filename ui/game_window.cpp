@@ -212,8 +212,9 @@ void GameWindow::paintEvent(QPaintEvent*) {
     painter.setClipPath(oval);
     painter.fillRect(rect(), to_qcolor(layout::kWindowColour));
     artwork::paint_background_picture(painter, QRectF{pixels(layout::kBackground)});
-    // Where the desktop cuts a window by its alpha rather than by a shape,
-    // everything outside the oval is wiped out again, with a soft edge.
+    // Where the desktop cuts a window by its alpha rather than by a shape
+    // (layout/oval_edge.h), everything outside the oval is wiped out again,
+    // with a soft edge.
     if (testAttribute(Qt::WA_TranslucentBackground)) {
         QPainterPath outside;
         outside.addRect(QRectF{rect()});

@@ -1,5 +1,6 @@
 #include "ui/picture_button.h"
 
+#include "layout/oval_edge.h"
 #include "ui/artwork.h"
 
 #include <QAccessible>
@@ -34,10 +35,9 @@ void PictureButton::press() {
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter painter{this};
     // Where a device pixel is smaller than the toolkit's, the oval is cut here
-    // at full density, with a soft edge; the button's mask then lies a little
-    // outside it. At one device pixel to one of the toolkit's the mask alone
-    // cuts it.
-    if (devicePixelRatioF() != 1.0) {
+    // at full density, with a soft edge, inside the button's mask; at one
+    // device pixel to one of the toolkit's the mask alone cuts it.
+    if (layout::button_paints_its_oval(devicePixelRatioF())) {
         painter.setRenderHint(QPainter::Antialiasing);
         QPainterPath oval;
         oval.addEllipse(QRectF{rect()});

@@ -1,5 +1,6 @@
 """The window on a Wayland compositor: its oval and its buttons' ovals, judged
-by rings of points just outside and just inside each edge."""
+by rings of points just outside and just inside each edge, under each name
+players give Qt's Wayland platform."""
 
 import math
 import subprocess
@@ -48,12 +49,14 @@ def painted(desktop, bare, game):
 
 
 class Wayland(unittest.TestCase):
+    PLATFORM = "wayland"
+
     @classmethod
     def setUpClass(cls):
         with WaylandDesktop(BINARY) as desktop:
             cls.bare = desktop.screenshot()
-            game = subprocess.Popen([BINARY], env=desktop.env(), stdout=subprocess.DEVNULL,
-                                    stderr=subprocess.PIPE)
+            game = subprocess.Popen([BINARY], env=desktop.env(QT_QPA_PLATFORM=cls.PLATFORM),
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
             try:
                 cls.shot = wait_until(lambda: painted(desktop, cls.bare, game), 15, "the window's first frame")
             finally:
@@ -91,6 +94,11 @@ class Wayland(unittest.TestCase):
                 # Inside, the button's green picture, but for where its characters' outline reaches.
                 inside = [p for p in ring(*button, -2) if green(self.shot.pixel(*p))]
                 self.assertGreaterEqual(len(inside), RING_POINTS * 3 // 4, "the button's green picture")
+
+
+class WaylandEgl(Wayland):
+    """The name for Qt's Wayland platform with its EGL buffers, which players set."""
+    PLATFORM = "wayland-egl"
 
 
 if __name__ == "__main__":

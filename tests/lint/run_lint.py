@@ -35,8 +35,9 @@ def program_sources(source_dir, build_dir):
 
 
 def linter_command(tool, source_dir, build_dir):
-    # Findings in the tree's own headers count too, wherever they are included.
-    headers = "^" + re.sub(r"([.^$*+?()\[\]{}|\\])", r"\\\1", source_dir) + "/"
+    # Findings in the tree's own headers count too, wherever they are included,
+    # and whether reached by their own path or by their room's in the build.
+    headers = "^(%s|%s)/" % (re.escape(source_dir), re.escape(os.path.join(build_dir, "rooms")))
     if tool == "clang-tidy":
         names, package = ["clang-tidy-14", "clang-tidy"], "clang-tidy"
         options = ["--quiet", "--header-filter=" + headers]

@@ -1,6 +1,6 @@
 #include "game/game.h"
 #include "layout/spoken.h"
-#include "tests/support/test_random.h"
+#include "support/test_random.h"
 #include "win32/text.h"
 #include "window_fixture.h"
 

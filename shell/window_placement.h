@@ -7,6 +7,9 @@
 
 class QWidget;
 
+// Where the window goes: where it opens, where it comes back to when the
+// screens change or a second start asks for it, and whether the desktop's
+// scale leaves any of it to show.
 namespace shell {
 
 // Where the window opens: where the layout puts it whenever it fits inside the
@@ -28,5 +31,14 @@ bool within_reach(const QRect& window, const QRegion& available, int grip);
 // hold, or so large that none of its oval would be on any screen), or
 // nothing when it can.
 QString unusable_scale(const QWidget& window);
+
+// Moves the window just as far as it must to lie wholly inside the available
+// area of the nearest screen.
+void bring_on_screen(QWidget& window);
+
+// When the screens change, a monitor unplugged or a screen made smaller, a
+// window left with less of its oval on them than a player can take hold of
+// comes back inside the available area of the nearest screen.
+void keep_within_reach(QWidget& window);
 
 } // namespace shell
