@@ -2,6 +2,8 @@
 
 #include "game/screen.h"
 #include "layout/layout.h"
+#include "narration/narration.h"
+#include "narration/voice.h"
 
 #include <QWidget>
 #include <array>
@@ -19,13 +21,12 @@ class PictureButton;
 // The game's one window: nine cells, the lot and result labels, the start and
 // quit buttons over a glass-ball background. It shows what the rules tell it
 // and reports each press and tick; it keeps no game state of its own beyond
-// what a screen reader reads of it: where the game stands, from what the
-// rules told.
+// what a screen reader reads of it, which the narration keeps.
 //
 // By keyboard the board is one stop of the Tab key, its cells reached by the
 // arrows, then the quit and start buttons; F2 and Ctrl+N press start whenever
 // it could be pressed.
-class GameWindow final : public QWidget, public game::Screen {
+class GameWindow final : public QWidget, public game::Screen, private narration::Voice {
     Q_OBJECT
 
 public:
@@ -74,14 +75,13 @@ private:
     void build_shortcuts();
     // An arrow key on a cell: the focus moves to its neighbour, and stays at the edges.
     void step_focus(int cell, int columns, int rows);
+    // The narration's voice: the announcer speaks, each cell keeps its reason.
+    void say(std::string_view sentence) override;
+    void describe_cell(int cell, std::string_view why_not_playable) override;
+    void announce_later() override;
     // The cell that the Tab key comes back to: the last one with the focus.
     void make_tab_stop(int cell);
     void press_new_game_by_key();
-    // Tells every cell why it cannot be played now, if it cannot.
-    void close_cells();
-
-    // Where the game stands, as the rules told it.
-    enum class Phase { before_first_game, lot, playing, over };
 
     int m_twips_per_pixel;
     std::array<PictureBox*, 9> m_cells{};
@@ -94,11 +94,7 @@ private:
     OvalOutline* m_outline{nullptr};
     bool m_icon_set{false};
     Announcer* m_announcer{nullptr};
-    Phase m_phase{Phase::before_first_game};
-    bool m_board_open{false};
-    game::Mark m_persons_mark{game::Mark::empty};
-    QString m_result;
-    QString m_winning_line;
+    narration::Narration m_narration{*this};
 };
 
 } // namespace ui
