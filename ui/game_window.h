@@ -53,9 +53,13 @@ public:
     void stop_lot() override;
     void start_blink() override;
     void stop_blink() override;
-    void tell_first_mover(game::Side first_mover, game::Mark persons_mark) override;
-    void tell_move(int cell, game::Mark mark, game::Side by) override;
-    void tell_winning_line(const game::Line& line) override;
+    void tell_first_mover(game::Side first_mover, game::Mark persons_mark) override {
+        m_narration.tell_first_mover(first_mover, persons_mark);
+    }
+    void tell_move(int cell, game::Mark mark, game::Side by) override {
+        m_narration.tell_move(cell, mark, by);
+    }
+    void tell_winning_line(const game::Line& line) override { m_narration.tell_winning_line(line); }
 
 signals:
     void new_game_pressed();

@@ -88,16 +88,4 @@ void GameWindow::stop_blink() {
     m_blink_timer->stop();
 }
 
-void GameWindow::tell_first_mover(game::Side first_mover, game::Mark persons_mark) {
-    m_narration.tell_first_mover(first_mover, persons_mark);
-}
-
-void GameWindow::tell_move(int cell, game::Mark mark, game::Side by) {
-    m_narration.tell_move(cell, mark, by);
-}
-
-void GameWindow::tell_winning_line(const game::Line& line) {
-    m_narration.tell_winning_line(line);
-}
-
 } // namespace ui

@@ -1,6 +1,7 @@
+#include "game/fake_screen.h"
 #include "game/game.h"
 #include "narration/narration.h"
-#include "narration/reasons.h"
+#include "support/narrated.h"
 #include "support/test_random.h"
 
 #include <array>
@@ -14,68 +15,16 @@ namespace {
 using game::Mark;
 using game::Side;
 using narration::Narration;
-using narration::Phase;
-
-// A front end as small as one can be: it remembers what it was told to say
-// and each cell's reason, and calls back when asked, once the event is done.
-class Recorder final : public narration::Voice {
-public:
-    void say(std::string_view sentence) override { said.emplace_back(sentence); }
-    void describe_cell(int cell, std::string_view why) override {
-        reasons[static_cast<std::size_t>(cell)] = why;
-        ++described;
-    }
-    void announce_later() override { ++asked; }
-
-    std::vector<std::string> said;
-    std::array<std::string, 9> reasons{};
-    int described{0};
-    int asked{0};
-};
-
-// The rules' calls, passed on to the narration as a window passes them.
-class Window final : public game::Screen {
-public:
-    explicit Window(Narration& narration) : m_narration{narration} {}
-
-    void draw_circle(int cell) override { m_narration.draw_circle(cell); }
-    void draw_cross(int cell) override { m_narration.draw_cross(cell); }
-    void erase_cell(int cell) override { m_narration.erase_cell(cell); }
-    void show_cell(int, bool) override {}
-    void show_lot_text(std::string_view) override {}
-    void show_result(std::string_view text) override { m_narration.show_result(text); }
-    void set_result_colour(game::BgrColour) override {}
-    void enable_new_game(bool enabled) override { m_narration.enable_new_game(enabled); }
-    void set_board_open(bool open) override { m_narration.set_board_open(open); }
-    void start_lot() override { m_narration.start_lot(); }
-    void stop_lot() override { m_narration.stop_lot(); }
-    void start_blink() override {}
-    void stop_blink() override {}
-    void tell_first_mover(Side first, Mark persons_mark) override {
-        m_narration.tell_first_mover(first, persons_mark);
-    }
-    void tell_move(int cell, Mark mark, Side by) override { m_narration.tell_move(cell, mark, by); }
-    void tell_winning_line(const game::Line& line) override { m_narration.tell_winning_line(line); }
-
-private:
-    Narration& m_narration;
-};
 
 // A game played with the rules behind the narration; each event ends with
 // the front end's call back, as its timer or message loop brings it.
 struct Table {
     explicit Table(const std::vector<int>& lots) {
-        narration.describe_cells();
         for (const int lot_no : lots)
             random.script({value_for_lot(lot_no)});
     }
 
-    void done() {
-        while (recorder.asked > 0) {
-            --recorder.asked;
-            narration.announce();
-        }
-    }
+    void done() { recorder.done(); }
     void new_game() {
         rules.new_game_pressed();
         done();
@@ -94,11 +43,11 @@ struct Table {
         done();
     }
 
-    Recorder recorder;
-    Narration narration{recorder};
-    Window window{narration};
+    FakeScreen window;
+    Narrated recorder{window};
+    Narration& narration{recorder.narration};
     TestRandom random;
-    game::Game rules{window, random};
+    game::Game rules{recorder, random};
 };
 
 using Act = std::function<void(Table&)>;
@@ -136,9 +85,9 @@ void PrintTo(const Told& t, std::ostream* os) {
     *os << t.name;
 }
 
-class Narrated : public ::testing::TestWithParam<Told> {};
+class AGame : public ::testing::TestWithParam<Told> {};
 
-TEST_P(Narrated, SaysWhatHappenedAndWhyACellCannotBePlayed) {
+TEST_P(AGame, SaysWhatHappenedAndWhyACellCannotBePlayed) {
     const Told& t = GetParam();
     Table table{t.lots};
     for (const Act& act : t.acts)
@@ -152,7 +101,7 @@ TEST_P(Narrated, SaysWhatHappenedAndWhyACellCannotBePlayed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Games, Narrated,
+    Games, AGame,
     ::testing::Values(
         Told{"BeforeTheFirstGame",
              {6},
@@ -178,6 +127,12 @@ INSTANTIATE_TEST_SUITE_P(
              {"您先，您执圆圈。您：左上，圆圈。计算机：中央，叉"},
              {kO, "", "", "", kX, "", "", "", ""},
              "轮到您，您执圆圈"},
+        Told{"APersonsMoveAfterTheComputersLot",
+             {5},
+             {new_game(), lot(), click(0)},
+             {"计算机先，您执叉。计算机：中央，圆圈", "您：左上，叉。计算机：右下，圆圈"},
+             {kX, "", "", "", kO, "", "", "", kO},
+             "轮到您，您执叉"},
         // Refused during the computer's lot, a click says why at once.
         Told{"AClickDuringTheComputersLot",
              {5},
@@ -244,9 +199,9 @@ class Arrows : public ::testing::TestWithParam<Step> {};
 
 TEST_P(Arrows, LeadToTheNeighbourOrSayTheEdge) {
     const Step& s = GetParam();
-    Recorder recorder;
-    Narration narration{recorder};
-    EXPECT_EQ(narration.step_focus(s.cell, s.columns, s.rows), s.to);
+    FakeScreen window;
+    Narrated recorder{window};
+    EXPECT_EQ(recorder.narration.step_focus(s.cell, s.columns, s.rows), s.to);
     EXPECT_EQ(recorder.said, s.to ? std::vector<std::string>{} : std::vector<std::string>{"已到边上"});
 }
 
