@@ -195,6 +195,15 @@ struct Step {
     std::optional<int> to;
 };
 
+std::string name_of(const Step& s) {
+    const char* arrow = s.columns < 0 ? "Left" : s.columns > 0 ? "Right" : s.rows < 0 ? "Up" : "Down";
+    return "Cell" + std::to_string(s.cell) + arrow;
+}
+
+void PrintTo(const Step& s, std::ostream* os) {
+    *os << name_of(s);
+}
+
 class Arrows : public ::testing::TestWithParam<Step> {};
 
 TEST_P(Arrows, LeadToTheNeighbourOrSayTheEdge) {
@@ -210,6 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Board, Arrows,
                                            Step{4, 0, 1, 7}, Step{2, -1, 0, 1}, Step{6, 0, -1, 3},
                                            Step{0, -1, 0, {}}, Step{0, 0, -1, {}}, Step{2, 1, 0, {}},
                                            Step{3, -1, 0, {}}, Step{5, 1, 0, {}}, Step{8, 0, 1, {}},
-                                           Step{6, 0, 1, {}}));
+                                           Step{6, 0, 1, {}}),
+                         [](const auto& info) { return name_of(info.param); });
 
 } // namespace
