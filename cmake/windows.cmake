@@ -2,6 +2,7 @@
 # tests run under wine, each in this build's own wine prefix.
 add_subdirectory(game)
 add_subdirectory(layout)
+add_subdirectory(narration)
 add_subdirectory(win32)
 
 if(BUILD_TESTING)
@@ -26,6 +27,7 @@ if(BUILD_TESTING)
 
     add_subdirectory(tests/game)
     add_subdirectory(tests/layout)
+    add_subdirectory(tests/narration)
     add_subdirectory(tests/win32)
     add_subdirectory(bench/windows)
 endif()

@@ -8,7 +8,6 @@
 #include "ui/oval_outline.h"
 #include "ui/picture_box.h"
 #include "ui/picture_button.h"
-#include "ui/spoken.h"
 #include "ui/text.h"
 #include "ui/twips.h"
 
@@ -47,7 +46,7 @@ GameWindow::GameWindow(int twips_per_pixel) : m_twips_per_pixel{twips_per_pixel}
     setTabOrder(m_quit_button, m_new_game_button);
     make_tab_stop(0);
     m_cells[0]->setFocus();
-    close_cells();
+    m_narration.describe_cells();
 }
 
 QRect GameWindow::pixels(const layout::Box& box) const {
@@ -61,8 +60,7 @@ void GameWindow::build_cells() {
         connect(cell, &PictureBox::clicked, this, &GameWindow::cell_clicked);
         connect(cell, &PictureBox::step_requested, this, &GameWindow::step_focus);
         connect(cell, &PictureBox::focused, this, &GameWindow::make_tab_stop);
-        connect(cell, &PictureBox::refused, this,
-                [this](int index) { m_announcer->say_now(m_cells[index]->reason()); });
+        connect(cell, &PictureBox::refused, this, [this](int index) { m_narration.cell_pressed(index); });
         m_cells[index] = cell;
     }
     // The oval sits in cell 0's inner area and mostly outside it: only a short
@@ -112,8 +110,7 @@ void GameWindow::build_buttons() {
     m_new_game_button = make_button(layout::names::kNewGameButton, layout::kNewGameButton,
                                     layout::kNewGamePicture, layout::kNewGameToolTip);
     connect(m_new_game_button, &QAbstractButton::clicked, this, &GameWindow::new_game_pressed);
-    connect(m_new_game_button, &PictureButton::refused, this,
-            [this] { m_announcer->say_now(spoken::kGameRunning); });
+    connect(m_new_game_button, &PictureButton::refused, this, [this] { m_narration.new_game_refused(); });
     connect(m_quit_button, &QAbstractButton::clicked, this, &QWidget::close);
 }
 
@@ -140,17 +137,25 @@ void GameWindow::press_new_game_by_key() {
     if (m_new_game_button->is_available())
         m_new_game_button->press();
     else
-        m_announcer->say_now(spoken::kGameRunning);
+        m_narration.new_game_refused();
 }
 
 void GameWindow::step_focus(int cell, int columns, int rows) {
-    const int column = cell % 3 + columns;
-    const int row = cell / 3 + rows;
-    if (column < 0 || column > 2 || row < 0 || row > 2) {
-        m_announcer->say_now(spoken::kEdge);
-        return;
-    }
-    m_cells[3 * row + column]->setFocus(Qt::TabFocusReason);
+    if (const std::optional<int> next = m_narration.step_focus(cell, columns, rows))
+        m_cells[*next]->setFocus(Qt::TabFocusReason);
+}
+
+void GameWindow::say(std::string_view sentence) {
+    m_announcer->say(text_of(sentence));
+}
+
+void GameWindow::describe_cell(int cell, std::string_view why_not_playable) {
+    m_cells[cell]->set_reason(text_of(why_not_playable));
+}
+
+// Once the event at hand is done.
+void GameWindow::announce_later() {
+    QTimer::singleShot(0, this, [this] { m_narration.announce(); });
 }
 
 void GameWindow::make_tab_stop(int cell) {
@@ -158,40 +163,8 @@ void GameWindow::make_tab_stop(int cell) {
         m_cells[index]->setFocusPolicy(index == cell ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-void GameWindow::close_cells() {
-    QString reason;
-    if (!m_board_open) {
-        switch (m_phase) {
-        case Phase::before_first_game:
-            reason = spoken::kBeforeTheFirstGame + QStringLiteral("，") + spoken::kFirstGame;
-            break;
-        // Closed in play only for the moment the computer's opening move
-        // takes, before the lot's end opens the board.
-        case Phase::lot:
-        case Phase::playing:
-            reason = spoken::kDuringTheLot;
-            break;
-        case Phase::over:
-            reason = spoken::kGameOver + QStringLiteral("，") + spoken::kPlayAgain;
-            break;
-        }
-    }
-    for (PictureBox* cell : m_cells)
-        cell->set_closed(reason);
-}
-
 QString GameWindow::board_status() const {
-    switch (m_phase) {
-    case Phase::before_first_game:
-        return spoken::kBeforeTheFirstGame + QStringLiteral("，") + spoken::kFirstGame;
-    case Phase::lot:
-        return spoken::kDuringTheLot;
-    case Phase::playing:
-        return spoken::kYourTurn + spoken::mark(m_persons_mark);
-    case Phase::over:
-        return m_result + QStringLiteral(" ") + spoken::kPlayAgain;
-    }
-    return {};
+    return text_of(m_narration.board_status());
 }
 
 std::array<QWidget*, 2> GameWindow::oval_buttons() const {

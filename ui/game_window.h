@@ -2,6 +2,8 @@
 
 #include "game/screen.h"
 #include "layout/layout.h"
+#include "narration/narration.h"
+#include "narration/voice.h"
 
 #include <QWidget>
 #include <array>
@@ -19,13 +21,12 @@ class PictureButton;
 // The game's one window: nine cells, the lot and result labels, the start and
 // quit buttons over a glass-ball background. It shows what the rules tell it
 // and reports each press and tick; it keeps no game state of its own beyond
-// what a screen reader reads of it: where the game stands, from what the
-// rules told.
+// what a screen reader reads of it, which the narration keeps.
 //
 // By keyboard the board is one stop of the Tab key, its cells reached by the
 // arrows, then the quit and start buttons; F2 and Ctrl+N press start whenever
 // it could be pressed.
-class GameWindow final : public QWidget, public game::Screen {
+class GameWindow final : public QWidget, public game::Screen, private narration::Voice {
     Q_OBJECT
 
 public:
@@ -52,9 +53,13 @@ public:
     void stop_lot() override;
     void start_blink() override;
     void stop_blink() override;
-    void tell_first_mover(game::Side first_mover, game::Mark persons_mark) override;
-    void tell_move(int cell, game::Mark mark, game::Side by) override;
-    void tell_winning_line(const game::Line& line) override;
+    void tell_first_mover(game::Side first_mover, game::Mark persons_mark) override {
+        m_narration.tell_first_mover(first_mover, persons_mark);
+    }
+    void tell_move(int cell, game::Mark mark, game::Side by) override {
+        m_narration.tell_move(cell, mark, by);
+    }
+    void tell_winning_line(const game::Line& line) override { m_narration.tell_winning_line(line); }
 
 signals:
     void new_game_pressed();
@@ -74,14 +79,13 @@ private:
     void build_shortcuts();
     // An arrow key on a cell: the focus moves to its neighbour, and stays at the edges.
     void step_focus(int cell, int columns, int rows);
+    // The narration's voice: the announcer speaks, each cell keeps its reason.
+    void say(std::string_view sentence) override;
+    void describe_cell(int cell, std::string_view why_not_playable) override;
+    void announce_later() override;
     // The cell that the Tab key comes back to: the last one with the focus.
     void make_tab_stop(int cell);
     void press_new_game_by_key();
-    // Tells every cell why it cannot be played now, if it cannot.
-    void close_cells();
-
-    // Where the game stands, as the rules told it.
-    enum class Phase { before_first_game, lot, playing, over };
 
     int m_twips_per_pixel;
     std::array<PictureBox*, 9> m_cells{};
@@ -94,11 +98,7 @@ private:
     OvalOutline* m_outline{nullptr};
     bool m_icon_set{false};
     Announcer* m_announcer{nullptr};
-    Phase m_phase{Phase::before_first_game};
-    bool m_board_open{false};
-    game::Mark m_persons_mark{game::Mark::empty};
-    QString m_result;
-    QString m_winning_line;
+    narration::Narration m_narration{*this};
 };
 
 } // namespace ui

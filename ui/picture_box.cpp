@@ -67,19 +67,11 @@ void PictureBox::cls() {
 void PictureBox::set_mark(game::Mark mark) {
     m_mark = mark;
     setAccessibleName(spoken::cell_name(m_index, mark));
-    tell_later();
 }
 
-void PictureBox::set_closed(const QString& reason) {
-    m_closed_reason = reason;
+void PictureBox::set_reason(const QString& reason) {
+    m_reason = reason;
     tell_later();
-}
-
-// A mark is the nearest reason, and stays one while the board opens and closes.
-QString PictureBox::reason() const {
-    if (m_mark != game::Mark::empty)
-        return spoken::occupied(m_mark);
-    return m_closed_reason;
 }
 
 // One press of a key may close and open the board and mark a cell: a screen

@@ -40,13 +40,12 @@ public:
     void set_shown(bool shown);
     bool is_shown() const { return m_shown; }
 
-    // Why no click would be played on any cell now, or nothing while the
-    // board is open. A screen reader reads a closed or occupied cell as
-    // unavailable, and why. Clicks are reported either way: the rules decide.
-    void set_closed(const QString& reason);
-    bool is_playable() const { return m_closed_reason.isEmpty() && m_mark == game::Mark::empty; }
-    // Why the cell cannot be played, or nothing.
-    QString reason() const;
+    // Why a click on the cell would not be played now, or nothing while it
+    // would. A screen reader reads a closed or occupied cell as unavailable,
+    // and why. Clicks are reported either way: the rules decide.
+    void set_reason(const QString& reason);
+    bool is_playable() const { return m_reason.isEmpty(); }
+    const QString& reason() const { return m_reason; }
 
     void click();
 
@@ -89,7 +88,7 @@ private:
     bool m_pressed{false};
     bool m_shown{true};
     game::Mark m_mark{game::Mark::empty};
-    QString m_closed_reason;
+    QString m_reason;
     bool m_telling{false};
     bool m_told_playable{true};
     QString m_told_reason;

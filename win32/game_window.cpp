@@ -1,7 +1,6 @@
 #include "win32/game_window.h"
 
 #include "layout/cell_names.h"
-#include "layout/spoken.h"
 #include "layout/twips.h"
 #include "win32/artwork.h"
 #include "win32/controls.h"
@@ -75,6 +74,7 @@ GameWindow::GameWindow(int dpi, WindowEvents events) : m_events{std::move(events
     add_tool_tip(m_quit_button, layout::kQuitToolTip);
 
     lay_out(dpi);
+    m_narration.describe_cells();
 }
 
 GameWindow::~GameWindow() {
@@ -212,7 +212,7 @@ LRESULT GameWindow::on_message(UINT message, WPARAM wparam, LPARAM lparam) {
         return 0;
     }
     case Announcer::kAnnounce:
-        m_announcer->announce();
+        m_narration.announce();
         return 0;
     case WM_DESTROY:
         KillTimer(m_window, controls::kLotTimer);
@@ -252,6 +252,8 @@ void GameWindow::on_command(int id) {
         if (m_events.new_game_pressed)
             m_events.new_game_pressed();
     } else if (id >= controls::cell_id(0) && id <= controls::cell_id(8)) {
+        // A press that will not be played says why, as the rules hear of it.
+        m_narration.cell_pressed(id - controls::kFirstCell);
         if (m_events.cell_clicked)
             m_events.cell_clicked(id - controls::kFirstCell);
     }
@@ -286,7 +288,7 @@ LRESULT GameWindow::on_control_message(HWND control, UINT message, WPARAM wparam
             if (IsWindowEnabled(m_new_game_button))
                 on_command(controls::kNewGameButton);
             else
-                m_announcer->say_now(layout::spoken::kGameRunning);
+                m_narration.new_game_refused();
             return 0;
         }
         switch (wparam) {
@@ -365,13 +367,8 @@ void GameWindow::move_focus(HWND from, bool backwards) {
 
 void GameWindow::step_focus(int cell, int columns, int rows) {
     set_keyboard_used(true);
-    const int column = cell % 3 + columns;
-    const int row = cell / 3 + rows;
-    if (column < 0 || column > 2 || row < 0 || row > 2) {
-        m_announcer->say_now(layout::spoken::kEdge);
-        return;
-    }
-    SetFocus(m_cells[static_cast<std::size_t>(3 * row + column)].window);
+    if (const std::optional<int> next = m_narration.step_focus(cell, columns, rows))
+        SetFocus(m_cells[static_cast<std::size_t>(*next)].window);
 }
 
 void GameWindow::set_keyboard_used(bool used) {

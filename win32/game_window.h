@@ -2,6 +2,8 @@
 
 #include "game/screen.h"
 #include "layout/layout.h"
+#include "narration/narration.h"
+#include "narration/voice.h"
 #include "win32/annotations.h"
 #include "win32/announcer.h"
 #include "win32/canvas.h"
@@ -26,8 +28,9 @@ struct WindowEvents {
 // The game's one window in plain Win32: nine cells, the lot and result
 // labels, the start and quit buttons over the glass-ball background, cut to
 // an oval and dragged by its surface. It shows what the rules tell it and
-// passes on each press and tick; it keeps no game state of its own.
-class GameWindow final : public game::Screen {
+// passes on each press and tick; it keeps no game state of its own beyond
+// what a screen reader reads of it, which the narration keeps.
+class GameWindow final : public game::Screen, private narration::Voice {
 public:
     // Laid out for a screen of `dpi` dots per inch; hidden until shown.
     GameWindow(int dpi, WindowEvents events);
@@ -60,9 +63,13 @@ public:
     void start_blink() override;
     void stop_blink() override;
     // What a screen reader is told beside what shows.
-    void tell_first_mover(game::Side first_mover, game::Mark persons_mark) override;
-    void tell_move(int cell, game::Mark mark, game::Side by) override;
-    void tell_winning_line(const game::Line& line) override;
+    void tell_first_mover(game::Side first_mover, game::Mark persons_mark) override {
+        m_narration.tell_first_mover(first_mover, persons_mark);
+    }
+    void tell_move(int cell, game::Mark mark, game::Side by) override {
+        m_narration.tell_move(cell, mark, by);
+    }
+    void tell_winning_line(const game::Line& line) override { m_narration.tell_winning_line(line); }
 
 private:
     struct Stroke {
@@ -107,10 +114,13 @@ private:
     void set_keyboard_used(bool used);
     void click(HWND control);
 
-    // Where the game stands, for what a screen reader is told.
-    enum class Phase { before_first_game, lot, playing, over };
-    void set_mark(int cell, game::Mark mark);
-    void describe_cells();
+    // A cell's name says its mark.
+    void name_cell(int cell, game::Mark mark);
+    // The narration's voice: the announcer speaks, the annotations keep each
+    // cell's reason.
+    void say(std::string_view sentence) override;
+    void describe_cell(int cell, std::string_view why_not_playable) override;
+    void announce_later() override;
 
     WindowEvents m_events;
     HWND m_window{nullptr};
@@ -127,12 +137,7 @@ private:
     Rgb m_result_colour{Rgb::of(layout::kResultColour)};
     Annotations m_annotations;
     std::optional<Announcer> m_announcer;
-    Phase m_phase{Phase::before_first_game};
-    bool m_board_open{false};
-    std::array<game::Mark, 9> m_marks{};
-    game::Mark m_persons_mark{game::Mark::empty};
-    std::string m_result;       // the result as said, or nothing in a game
-    std::string m_winning_line; // as said, once a game has found it
+    narration::Narration m_narration{*this};
     bool m_keyboard_used{false};
     int m_tab_stop_cell{0};
     std::optional<Canvas> m_surface;          // the window's own picture, the background

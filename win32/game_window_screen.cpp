@@ -2,7 +2,6 @@
 #include "layout/cell_names.h"
 #include "layout/layout.h"
 #include "layout/marks.h"
-#include "layout/spoken.h"
 #include "win32/controls.h"
 #include "win32/game_window.h"
 #include "win32/text.h"
@@ -27,7 +26,8 @@ void GameWindow::draw_circle(int cell) {
     const layout::CircleMark circle = layout::circle_in(width, height);
     box.strokes.push_back({Stroke::Kind::circle, circle.centre_x, circle.centre_y, circle.radius, 0,
                            Rgb::of(layout::kCircleColour)});
-    set_mark(cell, game::Mark::circle);
+    name_cell(cell, game::Mark::circle);
+    m_narration.draw_circle(cell);
 }
 
 void GameWindow::draw_cross(int cell) {
@@ -36,13 +36,15 @@ void GameWindow::draw_cross(int cell) {
     const Rgb black = Rgb::of(layout::kCrossColour);
     box.strokes.push_back({Stroke::Kind::line, near_edge, near_edge, far_edge, far_edge, black});
     box.strokes.push_back({Stroke::Kind::line, near_edge, far_edge, far_edge, near_edge, black});
-    set_mark(cell, game::Mark::cross);
+    name_cell(cell, game::Mark::cross);
+    m_narration.draw_cross(cell);
 }
 
 void GameWindow::erase_cell(int cell) {
     Cell& box = m_cells[static_cast<std::size_t>(cell)];
     box.strokes.clear();
-    set_mark(cell, game::Mark::empty);
+    name_cell(cell, game::Mark::empty);
+    m_narration.erase_cell(cell);
 }
 
 void GameWindow::show_cell(int cell, bool shown) {
@@ -57,12 +59,9 @@ void GameWindow::show_lot_text(std::string_view text) {
     SetWindowTextW(m_lot_label, wide(text).c_str());
 }
 
-// The result is said once the game has ended, with its line and the key for
-// the next game (enable_new_game); the neutral text of a new game is no news.
 void GameWindow::show_result(std::string_view text) {
     SetWindowTextW(m_result_label, wide(text).c_str());
-    m_result = text == layout::kResultCaption ? std::string{} : std::string{text};
-    m_winning_line.clear();
+    m_narration.show_result(text);
 }
 
 void GameWindow::set_result_colour(game::BgrColour colour) {
@@ -76,38 +75,21 @@ void GameWindow::enable_new_game(bool enabled) {
     if (!enabled && GetFocus() == m_new_game_button)
         move_focus(m_new_game_button, false);
     EnableWindow(m_new_game_button, enabled ? TRUE : FALSE);
-    if (enabled && m_phase != Phase::before_first_game) {
-        m_phase = Phase::over;
-        std::string said = m_result;
-        if (!m_winning_line.empty()) {
-            said += " ";
-            said += m_winning_line;
-            said += layout::spoken::kThen;
-        }
-        said += layout::spoken::kPlayAgain;
-        m_announcer->say(said);
-        describe_cells();
-    }
+    m_narration.enable_new_game(enabled);
 }
 
 void GameWindow::set_board_open(bool open) {
-    m_board_open = open;
-    describe_cells();
+    m_narration.set_board_open(open);
 }
 
 void GameWindow::start_lot() {
     SetTimer(m_window, controls::kLotTimer, layout::kLotTickMs, nullptr);
-    m_phase = Phase::lot;
-    m_persons_mark = game::Mark::empty;
-    m_announcer->hold();
-    describe_cells();
+    m_narration.start_lot();
 }
 
 void GameWindow::stop_lot() {
     KillTimer(m_window, controls::kLotTimer);
-    if (m_phase == Phase::lot)
-        m_phase = Phase::playing;
-    m_announcer->release();
+    m_narration.stop_lot();
 }
 
 void GameWindow::start_blink() {
@@ -118,55 +100,23 @@ void GameWindow::stop_blink() {
     KillTimer(m_window, controls::kBlinkTimer);
 }
 
-// A cell's name says its mark; a screen reader hears each move besides.
-void GameWindow::tell_first_mover(game::Side first_mover, game::Mark persons_mark) {
-    m_persons_mark = persons_mark;
-    m_announcer->say_first(layout::spoken::first_mover(first_mover, persons_mark));
-}
-
-void GameWindow::tell_move(int cell, game::Mark mark, game::Side by) {
-    m_announcer->say(layout::spoken::move(cell, mark, by));
-}
-
-void GameWindow::tell_winning_line(const game::Line& line) {
-    m_winning_line = layout::spoken::line(line);
-}
-
-void GameWindow::set_mark(int cell, game::Mark mark) {
+void GameWindow::name_cell(int cell, game::Mark mark) {
     const Cell& box = m_cells[static_cast<std::size_t>(cell)];
-    m_marks[static_cast<std::size_t>(cell)] = mark;
     SetWindowTextW(box.window, wide(layout::cell_name(cell, mark)).c_str());
     InvalidateRect(box.window, nullptr, FALSE);
-    describe_cells();
 }
 
-// Why each cell cannot be played: the board closed, or the cell taken.
-void GameWindow::describe_cells() {
-    std::string closed;
-    if (!m_board_open) {
-        switch (m_phase) {
-        case Phase::before_first_game:
-            closed = std::string{layout::spoken::kBeforeTheFirstGame} + "，" +
-                     std::string{layout::spoken::kFirstGame};
-            break;
-        // Closed in play only for the moment the computer's opening move
-        // takes, before the lot's end opens the board.
-        case Phase::lot:
-        case Phase::playing:
-            closed = layout::spoken::kDuringTheLot;
-            break;
-        case Phase::over:
-            closed = std::string{layout::spoken::kGameOver} + "，" + std::string{layout::spoken::kPlayAgain};
-            break;
-        }
-    }
-    for (std::size_t cell = 0; cell < m_cells.size(); ++cell) {
-        const game::Mark mark = m_marks[cell];
-        const std::string why = !closed.empty()             ? closed
-                                : mark != game::Mark::empty ? layout::spoken::occupied(mark)
-                                                            : std::string{};
-        m_annotations.describe_cell(m_cells[cell].window, wide(why));
-    }
+void GameWindow::say(std::string_view sentence) {
+    m_announcer->say(sentence);
+}
+
+void GameWindow::describe_cell(int cell, std::string_view why_not_playable) {
+    m_annotations.describe_cell(m_cells[static_cast<std::size_t>(cell)].window, wide(why_not_playable));
+}
+
+// Once the event at hand is done.
+void GameWindow::announce_later() {
+    m_announcer->ask_to_announce();
 }
 
 const std::wstring& GameWindow::description_of(int cell) const {

@@ -1,5 +1,6 @@
 #include "game/game.h"
-#include "layout/spoken.h"
+#include "narration/reasons.h"
+#include "support/narrated.h"
 #include "support/test_random.h"
 #include "win32/text.h"
 #include "window_fixture.h"
@@ -10,16 +11,20 @@
 namespace {
 
 using game::Mark;
+using narration::Phase;
 
 // The window with the rules behind it, never shown. The test passes each
 // event on as the window would, and runs the window's own messages after
-// it, as the message loop does.
+// it, as the message loop does. What the window says and each cell's reason
+// are the shared narration's for the same calls (its words are checked in
+// tests/narration).
 class Said : public ::testing::Test {
 protected:
     void SetUp() override {
         window.emplace(96, win32::WindowEvents{});
         ASSERT_NE(window->handle(), nullptr) << "no window: the tests need an X display for wine (DISPLAY)";
-        rules.emplace(*window, random);
+        narrated.emplace(*window);
+        rules.emplace(*narrated, random);
         settle();
     }
 
@@ -33,6 +38,7 @@ protected:
         const std::wstring now = text_of(GetDlgItem(window->handle(), win32::controls::kAnnouncer));
         if (heard.empty() ? !now.empty() : heard.back() != now)
             heard.push_back(now);
+        narrated->done();
     }
 
     static std::wstring text_of(HWND control) {
@@ -59,19 +65,28 @@ protected:
     }
 
     std::wstring description(int cell) const { return window->description_of(cell); }
+    std::vector<std::wstring> narrated_said() const {
+        std::vector<std::wstring> said;
+        for (const std::string& sentence : narrated->said)
+            said.push_back(win32::wide(sentence));
+        return said;
+    }
+    // Each cell's description is the narration's reason, and says what the
+    // stage asks of it: a reason or none.
+    void expect_described(const std::array<bool, 9>& closed) const {
+        for (int cell = 0; cell < 9; ++cell) {
+            const std::string& why = narrated->reasons[static_cast<std::size_t>(cell)];
+            EXPECT_EQ(description(cell), win32::wide(why)) << "cell " << cell;
+            EXPECT_EQ(!why.empty(), closed[static_cast<std::size_t>(cell)]) << "cell " << cell;
+        }
+    }
 
     TestRandom random;
     std::optional<win32::GameWindow> window;
+    std::optional<Narrated> narrated;
     std::optional<game::Game> rules;
     std::vector<std::wstring> heard;
 };
-
-std::vector<std::wstring> wide(std::initializer_list<const char*> sentences) {
-    std::vector<std::wstring> said;
-    for (const char* sentence : sentences)
-        said.push_back(win32::wide(sentence));
-    return said;
-}
 
 // The person moves first (an even lot) and leaves the computer a line: each
 // event is one sentence, the person's move and the computer's answer in the
@@ -81,9 +96,8 @@ TEST_F(Said, AWholeGameInTheOrderItHappened) {
     click(0);
     click(1);
     click(5);
-    EXPECT_EQ(heard,
-              wide({"您先，您执圆圈", "您：左上，圆圈。计算机：中央，叉", "您：中上，圆圈。计算机：右上，叉",
-                    "您：右中，圆圈。计算机：左下，叉。您输了! 连成一线：右上、中央、左下。按 F2 再来一局"}));
+    ASSERT_EQ(heard.size(), 4u) << "who moves first, then each move and the answer to it";
+    EXPECT_EQ(heard, narrated_said());
 }
 
 // The computer moves first (an odd lot): the lot's outcome is said first,
@@ -97,40 +111,45 @@ TEST_F(Said, TheComputersOpeningAfterWhoMovesFirst) {
         settle();
     }
     ASSERT_EQ(heard.size(), 1u) << "nothing is said while the lot runs";
-    EXPECT_EQ(heard.front(), win32::wide("计算机先，您执叉。计算机：中央，圆圈"));
+    EXPECT_EQ(heard, narrated_said());
 }
 
 // Each cell says why it cannot be played, as the game goes: every cell
-// alike while the board is closed, each taken cell its mark in play. While
+// alike while the board is closed, each taken cell its mark in play and
+// after the game's end, when a free cell says that the game is over. While
 // the lot runs the board is open: what the person plays then counts.
 TEST_F(Said, WhyACellCannotBePlayed) {
-    const auto every_cell = [this](const char* why) {
-        for (int cell = 0; cell < 9; ++cell)
-            EXPECT_EQ(description(cell), win32::wide(why)) << "cell " << cell;
-    };
+    constexpr bool o = true;  // a reason
+    constexpr bool _ = false; // none
     {
         SCOPED_TRACE("before the first game");
-        every_cell("还没开局，按 F2 开始");
+        expect_described({o, o, o, o, o, o, o, o, o});
     }
     random.script({value_for_lot(6)});
     rules->new_game_pressed();
     {
         SCOPED_TRACE("while the lot runs");
-        every_cell("");
+        expect_described({_, _, _, _, _, _, _, _, _});
     }
     while (rules->lot_running())
         rules->lot_tick();
     click(0);
     {
         SCOPED_TRACE("in play, after a move each");
-        for (const auto& [cell, why] : {std::pair{0, "已有圆圈"}, std::pair{4, "已有叉"}, std::pair{8, ""}})
-            EXPECT_EQ(description(cell), win32::wide(why)) << "cell " << cell;
+        expect_described({o, _, _, _, o, _, _, _, _});
     }
     click(1);
     click(5);
     {
         SCOPED_TRACE("once the game is over");
-        every_cell("本局已结束，按 F2 再来一局");
+        expect_described({o, o, o, o, o, o, o, o, o});
+    }
+    // The circles on 0, 1 and 5, the crosses on 2, 4 and 6.
+    for (const auto& [cell, mark] : {std::pair{0, Mark::circle}, std::pair{4, Mark::cross},
+                                     std::pair{5, Mark::circle}, std::pair{3, Mark::empty}}) {
+        SCOPED_TRACE("after the end, a taken cell says its mark, a free one the end");
+        EXPECT_EQ(description(cell), win32::wide(narration::cell_reason(mark, Phase::over, false)))
+            << "cell " << cell;
     }
 }
 
