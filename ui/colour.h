@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/screen.h"
+#include "layout/colour.h"
 
 #include <QColor>
 #include <QPalette>
@@ -8,12 +8,12 @@
 
 namespace ui {
 
-inline QColor to_qcolor(game::BgrColour colour) {
+inline QColor to_qcolor(layout::BgrColour colour) {
     return QColor{colour.red(), colour.green(), colour.blue()};
 }
 
 // A label's ForeColor: the colour its text is drawn in.
-inline void set_fore_color(QWidget& widget, game::BgrColour colour) {
+inline void set_fore_color(QWidget& widget, layout::BgrColour colour) {
     QPalette palette = widget.palette();
     palette.setColor(QPalette::WindowText, to_qcolor(colour));
     widget.setPalette(palette);

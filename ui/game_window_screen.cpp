@@ -57,8 +57,8 @@ void GameWindow::show_result(std::string_view text) {
     m_winning_line.clear();
 }
 
-void GameWindow::set_result_colour(game::BgrColour colour) {
-    set_fore_color(*m_result_label, colour);
+void GameWindow::set_result_drawn() {
+    set_fore_color(*m_result_label, layout::kDrawnColour);
 }
 
 void GameWindow::enable_new_game(bool enabled) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/screen.h"
+#include "layout/colour.h"
 
 #include <cstdint>
 #include <vector>
@@ -13,7 +13,7 @@ struct Rgb {
     int red;
     int green;
     int blue;
-    static constexpr Rgb of(game::BgrColour colour) { return {colour.red(), colour.green(), colour.blue()}; }
+    static constexpr Rgb of(layout::BgrColour colour) { return {colour.red(), colour.green(), colour.blue()}; }
     friend constexpr bool operator==(Rgb, Rgb) = default;
 };
 

@@ -65,8 +65,8 @@ void GameWindow::show_result(std::string_view text) {
     m_winning_line.clear();
 }
 
-void GameWindow::set_result_colour(game::BgrColour colour) {
-    m_result_colour = Rgb::of(colour);
+void GameWindow::set_result_drawn() {
+    m_result_colour = Rgb::of(layout::kDrawnColour);
     InvalidateRect(m_result_label, nullptr, FALSE);
 }
 
