@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layout/colour.h"
+#include "layout/designs.h"
 
 #include <QColor>
 #include <QPalette>
@@ -10,6 +11,10 @@ namespace ui {
 
 inline QColor to_qcolor(layout::BgrColour colour) {
     return QColor{colour.red(), colour.green(), colour.blue()};
+}
+
+inline QColor to_qcolor(layout::designs::Rgba colour) {
+    return QColor{colour.red, colour.green, colour.blue, colour.alpha};
 }
 
 // A label's ForeColor: the colour its text is drawn in.

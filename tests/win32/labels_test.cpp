@@ -117,7 +117,7 @@ TEST_F(Labels, TheFaceHoldsEveryCharacterTheGameWrites) {
     HFONT font = win32::make_font(19);
     HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(dc, font);
-    for (const std::string_view text : layout::kShownTexts) {
+    for (const std::string_view text : layout::kWrittenInTheFace) {
         const std::wstring characters = win32::wide(text);
         std::vector<WORD> glyphs(characters.size());
         GetGlyphIndicesW(dc, characters.c_str(), static_cast<int>(characters.size()), glyphs.data(),
