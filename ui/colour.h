@@ -17,7 +17,7 @@ inline QColor to_qcolor(layout::designs::Rgba colour) {
     return QColor{colour.red, colour.green, colour.blue, colour.alpha};
 }
 
-// A label's ForeColor: the colour its text is drawn in.
+// The colour a label's text is drawn in.
 inline void set_fore_color(QWidget& widget, layout::BgrColour colour) {
     QPalette palette = widget.palette();
     palette.setColor(QPalette::WindowText, to_qcolor(colour));
