@@ -11,7 +11,8 @@ namespace layout {
 
 // What the game writes in its own face: the buttons' pictures, and the
 // labels before the rules write in them. The Windows build carries the face
-// cut down to the characters between these lines and of the rules' texts.
+// cut down to the characters of the texts in this namespace and of the
+// rules' texts, read from these two files as they are written.
 inline namespace written_in_the_face {
 inline constexpr std::string_view kNewGamePicture = "开始";
 inline constexpr std::string_view kQuitPicture = "退出";
@@ -19,6 +20,7 @@ inline constexpr std::string_view kLotCaption = "先手";
 inline constexpr std::string_view kResultCaption = game::kNeutralResult;
 } // namespace written_in_the_face
 
+// Every text written in the face, the rules' among them.
 inline constexpr std::array kWrittenInTheFace{kNewGamePicture, kQuitPicture,         kLotCaption,
                                               kResultCaption,  game::kYouWon,        game::kYouLost,
                                               game::kDrawn,    game::kComputerFirst, game::kYouFirst};

@@ -1,5 +1,5 @@
-#include "layout/texts.h"
 #include "layout/layout.h"
+#include "layout/texts.h"
 #include "win32/fonts.h"
 #include "win32/text.h"
 #include "window_fixture.h"
