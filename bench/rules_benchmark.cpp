@@ -15,7 +15,7 @@ public:
     void show_cell(int, bool) override {}
     void show_lot_text(std::string_view) override {}
     void show_result(std::string_view) override {}
-    void set_result_colour(game::BgrColour) override {}
+    void set_result_drawn() override {}
     void enable_new_game(bool) override {}
     void set_board_open(bool) override {}
     void start_lot() override {}

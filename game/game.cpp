@@ -27,10 +27,10 @@ void Game::place_mark(int cell) {
     check_for_lines();
 
     // move_no is still the number of the mark just placed: the ninth, with no
-    // line, is a draw. The blue stays for the rest of the run; the full board
+    // line, is a draw. Its look stays for the rest of the run; the full board
     // already refuses every click, so nothing is locked.
     if (m_move_no >= 9 && !m_game_over) {
-        m_screen.set_result_colour(kDrawnColour);
+        m_screen.set_result_drawn();
         m_screen.show_result(kDrawn);
         m_screen.enable_new_game(true);
     }

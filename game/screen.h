@@ -3,19 +3,9 @@
 #include "game/lines.h"
 #include "game/mark.h"
 
-#include <cstdint>
 #include <string_view>
 
 namespace game {
-
-// A colour as the window's layout writes it: 0xBBGGRR, blue in the high byte.
-struct BgrColour {
-    std::uint32_t value;
-    constexpr int red() const { return static_cast<int>(value & 0xFF); }
-    constexpr int green() const { return static_cast<int>((value >> 8) & 0xFF); }
-    constexpr int blue() const { return static_cast<int>((value >> 16) & 0xFF); }
-    friend constexpr bool operator==(BgrColour, BgrColour) = default;
-};
 
 // Who plays a move: the person at the window or the computer.
 enum class Side { person, computer };
@@ -30,7 +20,9 @@ public:
     virtual void show_cell(int cell, bool shown) = 0;
     virtual void show_lot_text(std::string_view text) = 0;
     virtual void show_result(std::string_view text) = 0;
-    virtual void set_result_colour(BgrColour colour) = 0;
+    // A drawn game: the result label takes a drawn game's look, and keeps it
+    // for the rest of the run, whatever it shows next.
+    virtual void set_result_drawn() = 0;
     virtual void enable_new_game(bool enabled) = 0;
     // Whether a click on an empty cell would be played: told at start-up
     // (locked) and whenever it changes.

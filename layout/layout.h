@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/screen.h"
+#include "layout/colour.h"
+#include "layout/texts.h"
 
 #include <array>
 #include <string_view>
@@ -16,17 +17,15 @@ struct Box {
     int height;
 };
 
-using game::BgrColour;
-
 inline constexpr BgrColour kLightYellow{0x80FFFF};
 inline constexpr BgrColour kPurple{0xC000C0};
 inline constexpr BgrColour kMagenta{0xFF00FF};
 inline constexpr BgrColour kGrey{0x808080};
 inline constexpr BgrColour kWhite{0xFFFFFF};
 inline constexpr BgrColour kBlack{0x000000};
+inline constexpr BgrColour kBlue{0xFF0000};
 
 // The window: its place on the screen and its size.
-inline constexpr std::string_view kTitle = "Tovrel";
 inline constexpr Box kWindow{2775, 2175, 4485, 3270};
 inline constexpr BgrColour kWindowColour = kLightYellow;
 
@@ -50,23 +49,19 @@ constexpr Box cell_box(int index) {
 inline constexpr Box kNewGameButton{3230, 1080, 730, 350};
 inline constexpr Box kQuitButton{3230, 1800, 730, 360};
 inline constexpr BgrColour kButtonFace = kLightYellow;
-inline constexpr std::string_view kNewGamePicture = "开始";
-inline constexpr std::string_view kQuitPicture = "退出";
-inline constexpr std::string_view kNewGameToolTip = "开始游戏";
-inline constexpr std::string_view kQuitToolTip = "退出程序";
 
 // The labels: the first-player lot on the left, the result above the grid.
 inline constexpr std::string_view kFontFace = "楷体_GB2312";
 inline constexpr int kFontWeight = 700;
 
 inline constexpr Box kLotLabel{600, 960, 315, 1485};
-inline constexpr std::string_view kLotCaption = "先手";
 inline constexpr BgrColour kLotColour = kLightYellow;
 inline constexpr double kLotPointSize = 14.25;
 
 inline constexpr Box kResultLabel{1560, 360, 1455, 375};
-inline constexpr std::string_view kResultCaption = "胜负";
 inline constexpr BgrColour kResultColour = kMagenta;
+// A drawn game turns the result label blue, and nothing turns it back.
+inline constexpr BgrColour kDrawnColour = kBlue;
 inline constexpr double kResultPointSize = 15.75;
 
 // The background picture, stretched over a box that overhangs the window so

@@ -1,9 +1,11 @@
 #include "ui/accessibility.h"
 
+#include "layout/texts.h"
 #include "ui/announcer.h"
 #include "ui/game_window.h"
 #include "ui/picture_box.h"
 #include "ui/picture_button.h"
+#include "ui/text.h"
 
 #include <QAccessibleWidget>
 #include <QLocale>
@@ -54,7 +56,7 @@ public:
     // Where the game stands, whose turn it is and the person's mark: read on demand.
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name)
-            return QStringLiteral("棋盘");
+            return text_of(layout::kBoardName);
         if (kind == QAccessible::Description)
             return m_window->board_status();
         return {};

@@ -1,5 +1,7 @@
 #include "ui/artwork.h"
 
+#include "layout/designs.h"
+#include "ui/colour.h"
 #include "ui/fonts.h"
 
 #include <QLinearGradient>
@@ -12,7 +14,21 @@ namespace ui::artwork {
 
 namespace {
 
-const QColor kLightGrey{214, 214, 210};
+namespace designs = layout::designs;
+
+template <typename Gradient, typename Stops>
+void set_stops(Gradient& gradient, const Stops& stops) {
+    for (const designs::Stop& stop : stops)
+        gradient.setColorAt(stop.at, to_qcolor(stop.colour));
+}
+
+// A colour fading evenly to nothing.
+template <typename Gradient>
+void fade_out(Gradient& gradient, designs::Rgba colour) {
+    gradient.setColorAt(0.0, to_qcolor(colour));
+    colour.alpha = 0;
+    gradient.setColorAt(1.0, to_qcolor(colour));
+}
 
 // Scales a painter so that the design size maps onto `target`.
 void map_design_onto(QPainter& painter, const QRectF& target, QSize design) {
@@ -21,49 +37,48 @@ void map_design_onto(QPainter& painter, const QRectF& target, QSize design) {
 }
 
 void paint_glossy_ellipse(QPainter& painter, const QRectF& box) {
+    namespace button = designs::button;
     QLinearGradient body{box.topLeft(), box.bottomLeft()};
-    body.setColorAt(0.0, QColor{118, 214, 96});
-    body.setColorAt(0.55, QColor{34, 150, 40});
-    body.setColorAt(1.0, QColor{8, 70, 16});
-    painter.setPen(QPen{QColor{10, 60, 14}, 0.8});
+    set_stops(body, button::kBody);
+    painter.setPen(QPen{to_qcolor(button::kPen), button::kPenWidth});
     painter.setBrush(body);
     painter.drawEllipse(box);
 
-    // The highlight: a white sheen over the upper half, fading downwards.
-    const QRectF sheen{box.left() + box.width() * 0.14, box.top() + box.height() * 0.05, box.width() * 0.72,
-                       box.height() * 0.42};
+    const QRectF sheen{box.left() + box.width() * button::kSheenLeft,
+                       box.top() + box.height() * button::kSheenTop, box.width() * button::kSheenWidth,
+                       box.height() * button::kSheenHeight};
     QLinearGradient shine{sheen.topLeft(), sheen.bottomLeft()};
-    shine.setColorAt(0.0, QColor{255, 255, 255, 230});
-    shine.setColorAt(1.0, QColor{255, 255, 255, 0});
+    fade_out(shine, button::kSheenTopColour);
     painter.setPen(Qt::NoPen);
     painter.setBrush(shine);
     painter.drawEllipse(sheen);
 
-    // The shadow along the bottom edge.
-    QRadialGradient shadow{QPointF{box.center().x(), box.bottom()}, box.width() * 0.5};
-    shadow.setColorAt(0.0, QColor{0, 30, 0, 150});
-    shadow.setColorAt(1.0, QColor{0, 30, 0, 0});
+    QRadialGradient shadow{QPointF{box.center().x(), box.bottom()}, box.width() * button::kShadowRadius};
+    fade_out(shadow, button::kShadowCentre);
     painter.save();
     QPainterPath clip;
     clip.addEllipse(box);
     painter.setClipPath(clip);
     painter.setBrush(shadow);
-    painter.drawRect(QRectF{box.left(), box.top() + box.height() * 0.7, box.width(), box.height() * 0.3});
+    painter.drawRect(QRectF{box.left(), box.top() + box.height() * button::kShadowFrom, box.width(),
+                            box.height() * (1 - button::kShadowFrom)});
     painter.restore();
 }
 
 void paint_outlined_text(QPainter& painter, const QRectF& box, const QString& text) {
+    namespace button = designs::button;
     QFont font = regular_script_font(1.0);
-    font.setPixelSize(17);
+    font.setPixelSize(button::kLetterPixels);
     QPainterPath path;
     path.addText(0, 0, font, text);
     const QRectF bounds = path.boundingRect();
     path.translate(box.center() - bounds.center());
-    painter.setPen(QPen{QColor{255, 0, 255}, 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin});
+    painter.setPen(
+        QPen{to_qcolor(button::kOutline), button::kOutlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin});
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor{255, 255, 0});
+    painter.setBrush(to_qcolor(button::kLetters));
     painter.drawPath(path);
 }
 
@@ -74,8 +89,9 @@ void paint_button_picture(QPainter& painter, const QRectF& target, const QString
     painter.setRenderHint(QPainter::Antialiasing);
     map_design_onto(painter, target, kButtonPictureSize);
     const QRectF design{QPointF{0, 0}, QSizeF{kButtonPictureSize}};
-    painter.fillRect(design, kLightGrey);
-    paint_glossy_ellipse(painter, design.adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.fillRect(design, to_qcolor(designs::kPictureGround));
+    constexpr double inset = designs::button::kEllipseInset;
+    paint_glossy_ellipse(painter, design.adjusted(inset, inset, -inset, -inset));
     paint_outlined_text(painter, design, text);
     painter.restore();
 }
@@ -84,36 +100,27 @@ void paint_background_picture(QPainter& painter, const QRectF& target) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     map_design_onto(painter, target, kBackgroundPictureSize);
+    namespace background = designs::background;
     const QRectF design{QPointF{0, 0}, QSizeF{kBackgroundPictureSize}};
-    painter.fillRect(design, kLightGrey);
+    painter.fillRect(design, to_qcolor(designs::kPictureGround));
 
-    const QRectF disc = design.adjusted(2, 2, -2, -2);
+    constexpr double inset = background::kDiscInset;
+    const QRectF disc = design.adjusted(inset, inset, -inset, -inset);
     QPainterPath clip;
     clip.addEllipse(disc);
     painter.setClipPath(clip);
 
     QLinearGradient bands{disc.topLeft(), disc.topRight()};
-    bands.setColorAt(0.00, QColor{120, 40, 170});
-    bands.setColorAt(0.18, QColor{70, 10, 100});
-    bands.setColorAt(0.36, QColor{160, 96, 100});
-    bands.setColorAt(0.50, QColor{236, 214, 92});
-    bands.setColorAt(0.64, QColor{196, 140, 190});
-    bands.setColorAt(0.80, QColor{140, 70, 200});
-    bands.setColorAt(1.00, QColor{190, 20, 60});
+    set_stops(bands, background::kBands);
     painter.fillRect(disc, bands);
 
-    // Dark at the top rim, almost white at the bottom rim.
     QLinearGradient rims{disc.topLeft(), disc.bottomLeft()};
-    rims.setColorAt(0.00, QColor{20, 0, 30, 220});
-    rims.setColorAt(0.16, QColor{20, 0, 30, 0});
-    rims.setColorAt(0.82, QColor{255, 255, 255, 0});
-    rims.setColorAt(1.00, QColor{255, 250, 255, 235});
+    set_stops(rims, background::kRims);
     painter.fillRect(disc, rims);
 
-    // The glass: a soft reflection high on the ball.
-    QRadialGradient glass{QPointF{disc.center().x(), disc.top() + disc.height() * 0.3}, disc.width() * 0.45};
-    glass.setColorAt(0.0, QColor{255, 255, 255, 70});
-    glass.setColorAt(1.0, QColor{255, 255, 255, 0});
+    QRadialGradient glass{QPointF{disc.center().x(), disc.top() + disc.height() * background::kGlassDown},
+                          disc.width() * background::kGlassRadius};
+    fade_out(glass, background::kGlassCentre);
     painter.fillRect(disc, glass);
     painter.restore();
 }

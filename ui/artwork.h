@@ -1,5 +1,7 @@
 #pragma once
 
+#include "layout/designs.h"
+
 #include <QIcon>
 #include <QImage>
 #include <QRectF>
@@ -13,8 +15,9 @@ class QPainter;
 namespace ui::artwork {
 
 // The sizes the pictures were designed at, in pixels.
-inline constexpr QSize kButtonPictureSize{74, 38};
-inline constexpr QSize kBackgroundPictureSize{200, 200};
+inline constexpr QSize kButtonPictureSize{layout::designs::button::kWidth, layout::designs::button::kHeight};
+inline constexpr QSize kBackgroundPictureSize{layout::designs::background::kSize,
+                                              layout::designs::background::kSize};
 
 // A glossy green ellipse on light grey bearing two characters in yellow with
 // a thick magenta outline: "开始" for the start button, "退出" for quit.

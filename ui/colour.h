@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/screen.h"
+#include "layout/colour.h"
+#include "layout/designs.h"
 
 #include <QColor>
 #include <QPalette>
@@ -8,12 +9,16 @@
 
 namespace ui {
 
-inline QColor to_qcolor(game::BgrColour colour) {
+inline QColor to_qcolor(layout::BgrColour colour) {
     return QColor{colour.red(), colour.green(), colour.blue()};
 }
 
-// A label's ForeColor: the colour its text is drawn in.
-inline void set_fore_color(QWidget& widget, game::BgrColour colour) {
+inline QColor to_qcolor(layout::designs::Rgba colour) {
+    return QColor{colour.red, colour.green, colour.blue, colour.alpha};
+}
+
+// The colour a label's text is drawn in.
+inline void set_fore_color(QWidget& widget, layout::BgrColour colour) {
     QPalette palette = widget.palette();
     palette.setColor(QPalette::WindowText, to_qcolor(colour));
     widget.setPalette(palette);

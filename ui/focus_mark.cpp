@@ -1,5 +1,8 @@
 #include "ui/focus_mark.h"
 
+#include "layout/designs.h"
+#include "ui/colour.h"
+
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
@@ -31,8 +34,8 @@ void FocusMark::paint(QPainter& painter, const QWidget& control, const QRect& bo
         painter.fillRect(QRect{r.left(), r.top(), width, r.height()}, colour);
         painter.fillRect(QRect{r.right() - width + 1, r.top(), width, r.height()}, colour);
     };
-    ring(outer, Qt::black);
-    ring(outer.adjusted(width, width, -width, -width), Qt::white);
+    ring(outer, to_qcolor(layout::designs::kFocusOutside));
+    ring(outer.adjusted(width, width, -width, -width), to_qcolor(layout::designs::kFocusInside));
     painter.restore();
 }
 

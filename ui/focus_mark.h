@@ -19,8 +19,7 @@ public:
     void key_used() { m_from_keyboard = true; }
     void mouse_used() { m_from_keyboard = false; }
 
-    // A ring, black outside and white inside so that it stands out on purple,
-    // green and yellow alike, drawn in whole device pixels around `box` (in the
+    // The focus ring, drawn in whole device pixels around `box` (in the
     // control's own pixels) so that it is crisp at every scale.
     void paint(QPainter& painter, const QWidget& control, const QRect& box) const;
 

@@ -78,7 +78,7 @@ void GameWindow::build_cells() {
 
 void GameWindow::build_labels() {
     const auto place_label = [this](QLabel* label, std::string_view name, const layout::Box& box,
-                                    game::BgrColour colour, double point_size) {
+                                    layout::BgrColour colour, double point_size) {
         label->setObjectName(text_of(name));
         label->setGeometry(pixels(box));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -53,8 +53,8 @@ void GameWindow::show_result(std::string_view text) {
     m_narration.show_result(text);
 }
 
-void GameWindow::set_result_colour(game::BgrColour colour) {
-    set_fore_color(*m_result_label, colour);
+void GameWindow::set_result_drawn() {
+    set_fore_color(*m_result_label, layout::kDrawnColour);
 }
 
 void GameWindow::enable_new_game(bool enabled) {

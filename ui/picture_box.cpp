@@ -1,6 +1,8 @@
 #include "ui/picture_box.h"
 
+#include "layout/designs.h"
 #include "layout/layout.h"
+#include "ui/colour.h"
 #include "ui/spoken.h"
 #include "ui/text.h"
 
@@ -16,19 +18,20 @@ namespace {
 
 constexpr int kBorder = layout::kCellBorderPixels;
 
-// The classic sunken edge, a pixel of shadow and a pixel of dark shadow above
-// and to the left, light below and to the right; filled as strips so that it
-// stays whole at any pixel density.
+// The sunken edge, filled as strips so that it stays whole at any pixel
+// density.
 void paint_sunken_edge(QPainter& painter, const QRect& box) {
-    const auto ring = [&painter, &box](int inset, QColor top_left, QColor bottom_right) {
+    int inset = 0;
+    for (const layout::designs::EdgeRing& ring : layout::designs::kSunkenEdge) {
         const QRect r = box.adjusted(inset, inset, -inset, -inset);
+        const QColor bottom_right = to_qcolor(ring.bottom_right);
+        const QColor top_left = to_qcolor(ring.top_left);
         painter.fillRect(QRect{r.left(), r.bottom(), r.width(), 1}, bottom_right);
         painter.fillRect(QRect{r.right(), r.top(), 1, r.height()}, bottom_right);
         painter.fillRect(QRect{r.left(), r.top(), r.width() - 1, 1}, top_left);
         painter.fillRect(QRect{r.left(), r.top(), 1, r.height() - 1}, top_left);
-    };
-    ring(0, QColor{128, 128, 128}, QColor{255, 255, 255});
-    ring(1, QColor{64, 64, 64}, QColor{212, 208, 200});
+        ++inset;
+    }
 }
 
 } // namespace
@@ -147,7 +150,8 @@ void PictureBox::paintEvent(QPaintEvent*) {
             painter.drawLine(stroke.geometry);
     }
     painter.restore();
-    m_focus_mark.paint(painter, *this, inner_area().toRect().adjusted(2, 2, -2, -2));
+    constexpr int in = layout::designs::kFocusInCell;
+    m_focus_mark.paint(painter, *this, inner_area().toRect().adjusted(in, in, -in, -in));
 }
 
 // A click is a press and a release on the same cell, as with any button.

@@ -1,5 +1,6 @@
 #include "ui/picture_button.h"
 
+#include "layout/designs.h"
 #include "layout/oval_edge.h"
 #include "ui/artwork.h"
 
@@ -52,7 +53,9 @@ void PictureButton::paintEvent(QPaintEvent*) {
         target.translate(1, 1);
     artwork::paint_button_picture(painter, target, m_picture_text);
     // Around the two characters, inside the oval the button is cut to.
-    m_focus_mark.paint(painter, *this, rect().adjusted(9, 4, -9, -4));
+    constexpr int in_x = layout::designs::kFocusInButtonX;
+    constexpr int in_y = layout::designs::kFocusInButtonY;
+    m_focus_mark.paint(painter, *this, rect().adjusted(in_x, in_y, -in_x, -in_y));
 }
 
 void PictureButton::keyPressEvent(QKeyEvent* event) {

@@ -1,5 +1,6 @@
 #include "win32/artwork.h"
 
+#include "layout/designs.h"
 #include "win32/fonts.h"
 
 #include <algorithm>
@@ -10,13 +11,23 @@ namespace win32::artwork {
 
 namespace {
 
-constexpr Rgb kLightGrey{214, 214, 210};
+namespace designs = layout::designs;
+
+const Rgb kGround = Rgb::of(designs::kPictureGround);
 
 struct Stop {
     double at;
     Rgb colour;
     double alpha;
 };
+
+template <std::size_t N>
+std::vector<Stop> stops_of(const std::array<designs::Stop, N>& design) {
+    std::vector<Stop> stops;
+    for (const designs::Stop& stop : design)
+        stops.push_back({stop.at, Rgb::of(stop.colour), opacity(stop.colour)});
+    return stops;
+}
 
 // A colour and its opacity at `t` along a gradient's stops.
 Stop along(const std::vector<Stop>& stops, double t) {
@@ -135,18 +146,13 @@ std::vector<double> text_coverage(const Canvas& canvas, const std::wstring& text
 } // namespace
 
 void paint_background_picture(Canvas& canvas, const Area& area) {
-    // The design is 200 pixels square, its disc 2 in from each side.
-    constexpr double kDesign = 200;
-    constexpr double kDiscLeft = 2;
-    constexpr double kDisc = 196;
-    const std::vector<Stop> bands{{0.00, {120, 40, 170}, 1},  {0.18, {70, 10, 100}, 1},
-                                  {0.36, {160, 96, 100}, 1},  {0.50, {236, 214, 92}, 1},
-                                  {0.64, {196, 140, 190}, 1}, {0.80, {140, 70, 200}, 1},
-                                  {1.00, {190, 20, 60}, 1}};
-    const std::vector<Stop> rims{{0.00, {20, 0, 30}, 220 / 255.0},
-                                 {0.16, {20, 0, 30}, 0},
-                                 {0.82, {255, 255, 255}, 0},
-                                 {1.00, {255, 250, 255}, 235 / 255.0}};
+    namespace background = designs::background;
+    constexpr double kDesign = background::kSize;
+    constexpr double kDiscLeft = background::kDiscInset;
+    constexpr double kDisc = kDesign - 2 * kDiscLeft;
+    const std::vector<Stop> bands = stops_of(background::kBands);
+    const std::vector<Stop> rims = stops_of(background::kRims);
+    const Rgb glass = Rgb::of(background::kGlassCentre);
     // The bands run across the disc and the rims down it: each worked out
     // once a column or a row, the glass and the edge once a pixel.
     const double scale_x = kDesign / area.width;
@@ -162,13 +168,14 @@ void paint_background_picture(Canvas& canvas, const Area& area) {
         const double centre = kDiscLeft + kDisc / 2;
         const double outside = outside_ellipse(u, v, centre, centre, kDisc / 2, kDisc / 2) * pixels_per_unit;
         const double inside = std::clamp(0.5 - outside, 0.0, 1.0);
-        Rgb colour = kLightGrey;
+        Rgb colour = kGround;
         if (inside > 0) {
             Rgb disc = over(columns[static_cast<std::size_t>(x)], rows[static_cast<std::size_t>(y)]);
             const double glass_distance =
-                std::hypot(u - centre, v - (kDiscLeft + kDisc * 0.3)) / (kDisc * 0.45);
+                std::hypot(u - centre, v - (kDiscLeft + kDisc * background::kGlassDown)) /
+                (kDisc * background::kGlassRadius);
             if (glass_distance < 1)
-                disc = over(disc, {0, {255, 255, 255}, 70 / 255.0 * (1 - glass_distance)});
+                disc = over(disc, {0, glass, background::kGlassCentre.alpha / 255.0 * (1 - glass_distance)});
             colour = over(colour, {0, disc, inside});
         }
         canvas.fill_rect(x, y, 1, 1, colour);
@@ -176,52 +183,59 @@ void paint_background_picture(Canvas& canvas, const Area& area) {
 }
 
 void paint_button_picture(Canvas& canvas, const Area& area, const std::wstring& text) {
+    namespace button = designs::button;
     constexpr double kWidth = kButtonPictureWidth;
     constexpr double kHeight = kButtonPictureHeight;
-    // The ellipse half a unit in from the picture's edge, its pen 0.8 wide.
+    constexpr double kInset = button::kEllipseInset;
     constexpr double kCentreX = kWidth / 2;
     constexpr double kCentreY = kHeight / 2;
-    constexpr double kRadiusX = (kWidth - 1) / 2;
-    constexpr double kRadiusY = (kHeight - 1) / 2;
-    const std::vector<Stop> body{{0.0, {118, 214, 96}, 1}, {0.55, {34, 150, 40}, 1}, {1.0, {8, 70, 16}, 1}};
-    const double sheen_left = 0.5 + (kWidth - 1) * 0.14;
-    const double sheen_top = 0.5 + (kHeight - 1) * 0.05;
-    const double sheen_width = (kWidth - 1) * 0.72;
-    const double sheen_height = (kHeight - 1) * 0.42;
+    constexpr double kRadiusX = (kWidth - 2 * kInset) / 2;
+    constexpr double kRadiusY = (kHeight - 2 * kInset) / 2;
+    const std::vector<Stop> body = stops_of(button::kBody);
+    const double sheen_left = kInset + (kWidth - 2 * kInset) * button::kSheenLeft;
+    const double sheen_top = kInset + (kHeight - 2 * kInset) * button::kSheenTop;
+    const double sheen_width = (kWidth - 2 * kInset) * button::kSheenWidth;
+    const double sheen_height = (kHeight - 2 * kInset) * button::kSheenHeight;
+    const Rgb sheen = Rgb::of(button::kSheenTopColour);
+    const Rgb shadow = Rgb::of(button::kShadowCentre);
 
     const double scale = area.width / kWidth;
-    const std::vector<double> letters = text_coverage(canvas, text, static_cast<int>(std::lround(17 * scale)),
-                                                      area.left + area.width / 2, area.top + area.height / 2);
+    const std::vector<double> letters =
+        text_coverage(canvas, text, static_cast<int>(std::lround(button::kLetterPixels * scale)),
+                      area.left + area.width / 2, area.top + area.height / 2);
     each_pixel(canvas, area, kWidth, kHeight, [&](int x, int y, double u, double v, double pixels_per_unit) {
-        Rgb colour = kLightGrey;
+        Rgb colour = kGround;
         const double outside =
             outside_ellipse(u, v, kCentreX, kCentreY, kRadiusX, kRadiusY) * pixels_per_unit;
         const double inside = std::clamp(0.5 - outside, 0.0, 1.0);
         if (inside > 0) {
-            Rgb ball = along(body, (v - 0.5) / (kHeight - 1)).colour;
+            Rgb ball = along(body, (v - kInset) / (kHeight - 2 * kInset)).colour;
             const double in_sheen = std::clamp(0.5 - outside_ellipse(u, v, sheen_left + sheen_width / 2,
                                                                      sheen_top + sheen_height / 2,
                                                                      sheen_width / 2, sheen_height / 2) *
                                                          pixels_per_unit,
                                                0.0, 1.0);
             if (in_sheen > 0)
+                ball = over(ball, {0, sheen,
+                                   in_sheen * button::kSheenTopColour.alpha / 255.0 *
+                                       (1 - (v - sheen_top) / sheen_height)});
+            if (v > kInset + (kHeight - 2 * kInset) * button::kShadowFrom) {
+                const double from_bottom = std::hypot(u - kCentreX, v - (kHeight - kInset)) /
+                                           ((kWidth - 2 * kInset) * button::kShadowRadius);
                 ball =
-                    over(ball,
-                         {0, {255, 255, 255}, in_sheen * 230 / 255.0 * (1 - (v - sheen_top) / sheen_height)});
-            if (v > 0.5 + (kHeight - 1) * 0.7) {
-                const double from_bottom =
-                    std::hypot(u - kCentreX, v - (kHeight - 0.5)) / ((kWidth - 1) * 0.5);
-                ball = over(ball, {0, {0, 30, 0}, std::clamp(1 - from_bottom, 0.0, 1.0) * 150 / 255.0});
+                    over(ball, {0, shadow,
+                                std::clamp(1 - from_bottom, 0.0, 1.0) * button::kShadowCentre.alpha / 255.0});
             }
             colour = over(colour, {0, ball, inside});
         }
-        const double pen = std::clamp(0.4 * pixels_per_unit + 0.5 - std::abs(outside), 0.0, 1.0);
-        colour = over(colour, {0, {10, 60, 14}, pen});
+        const double pen =
+            std::clamp(button::kPenWidth / 2 * pixels_per_unit + 0.5 - std::abs(outside), 0.0, 1.0);
+        colour = over(colour, {0, Rgb::of(button::kPen), pen});
         canvas.fill_rect(x, y, 1, 1, colour);
     });
 
-    // The characters: a magenta outline 3.2 units wide round a yellow body.
-    const double reach = 1.6 * scale;
+    // The characters: the outline round their body.
+    const double reach = button::kOutlineWidth / 2 * scale;
     const int steps = static_cast<int>(std::ceil(reach));
     const int width = canvas.width();
     const auto letter_at = [&](int x, int y) {
@@ -236,8 +250,8 @@ void paint_button_picture(Canvas& canvas, const Area& area, const std::wstring& 
                 for (int dx = -steps; dx <= steps; ++dx)
                     outline = std::max(outline, letter_at(x + dx, y + dy) *
                                                     std::clamp(reach + 0.5 - std::hypot(dx, dy), 0.0, 1.0));
-            canvas.blend(x, y, {255, 0, 255}, outline);
-            canvas.blend(x, y, {255, 255, 0}, letter_at(x, y));
+            canvas.blend(x, y, Rgb::of(button::kOutline), outline);
+            canvas.blend(x, y, Rgb::of(button::kLetters), letter_at(x, y));
         }
     }
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "layout/designs.h"
 #include "win32/canvas.h"
 
 #include <string>
 
-// The game's pictures, drawn by code at the size they are shown, as the
-// Linux window draws them: the same designs, the same colours.
+// The game's pictures, drawn by code at the size they are shown from their
+// designs (layout/designs.h).
 namespace win32::artwork {
 
 struct Area {
@@ -16,16 +17,14 @@ struct Area {
 };
 
 // The sizes the pictures were designed at, in pixels at 96 dots per inch.
-inline constexpr int kButtonPictureWidth = 74;
-inline constexpr int kButtonPictureHeight = 38;
+inline constexpr int kButtonPictureWidth = layout::designs::button::kWidth;
+inline constexpr int kButtonPictureHeight = layout::designs::button::kHeight;
 
-// A disc shaded like a glass ball, in vertical bands of violet, rose, yellow,
-// mauve and crimson, dark at its top rim and pale at its bottom rim, on light
-// grey; stretched over `area`, which may overhang the canvas.
+// The background picture, stretched over `area`, which may overhang the
+// canvas.
 void paint_background_picture(Canvas& canvas, const Area& area);
 
-// A glossy green ellipse on light grey bearing two characters in yellow with
-// a thick magenta outline: "开始" for the start button, "退出" for quit.
+// A button's picture bearing `text`.
 void paint_button_picture(Canvas& canvas, const Area& area, const std::wstring& text);
 
 } // namespace win32::artwork

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/screen.h"
+#include "layout/colour.h"
+#include "layout/designs.h"
 
 #include <cstdint>
 #include <vector>
@@ -13,7 +14,11 @@ struct Rgb {
     int red;
     int green;
     int blue;
-    static constexpr Rgb of(game::BgrColour colour) { return {colour.red(), colour.green(), colour.blue()}; }
+    static constexpr Rgb of(layout::BgrColour colour) {
+        return {colour.red(), colour.green(), colour.blue()};
+    }
+    // A design's colour, less its opacity (opacity()).
+    static constexpr Rgb of(layout::designs::Rgba colour) { return {colour.red, colour.green, colour.blue}; }
     friend constexpr bool operator==(Rgb, Rgb) = default;
 };
 
@@ -51,5 +56,10 @@ private:
     int m_height;
     std::vector<std::uint32_t> m_pixels; // 0x00RRGGBB, rows from the top
 };
+
+// How much a design's colour covers what lies beneath, 0 to 1.
+constexpr double opacity(layout::designs::Rgba colour) {
+    return colour.alpha / 255.0;
+}
 
 } // namespace win32

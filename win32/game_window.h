@@ -55,7 +55,7 @@ public:
     void show_cell(int cell, bool shown) override;
     void show_lot_text(std::string_view text) override;
     void show_result(std::string_view text) override;
-    void set_result_colour(game::BgrColour colour) override;
+    void set_result_drawn() override;
     void enable_new_game(bool enabled) override;
     void set_board_open(bool open) override;
     void start_lot() override;

@@ -1,6 +1,7 @@
 // The window's controls, each painted into a buffer and copied at once, so
 // that nothing flickers: the cells with their marks, the buttons' pictures,
 // the labels' texts over the window's picture.
+#include "layout/designs.h"
 #include "layout/twips.h"
 #include "win32/controls.h"
 #include "win32/game_window.h"
@@ -41,21 +42,21 @@ private:
     HGDIOBJ m_old;
 };
 
-// The classic sunken edge: a pixel of shadow and a pixel of dark shadow above
-// and to the left, light below and to the right.
 void paint_sunken_edge(Canvas& canvas) {
-    const auto ring = [&canvas](int inset, Rgb top_left, Rgb bottom_right) {
+    int inset = 0;
+    for (const layout::designs::EdgeRing& ring : layout::designs::kSunkenEdge) {
         const int left = inset;
         const int top = inset;
         const int right = canvas.width() - 1 - inset;
         const int bottom = canvas.height() - 1 - inset;
+        const Rgb bottom_right = Rgb::of(ring.bottom_right);
+        const Rgb top_left = Rgb::of(ring.top_left);
         canvas.fill_rect(left, bottom, right - left + 1, 1, bottom_right);
         canvas.fill_rect(right, top, 1, bottom - top + 1, bottom_right);
         canvas.fill_rect(left, top, right - left, 1, top_left);
         canvas.fill_rect(left, top, 1, bottom - top, top_left);
-    };
-    ring(0, {128, 128, 128}, {255, 255, 255});
-    ring(1, {64, 64, 64}, {212, 208, 200});
+        ++inset;
+    }
 }
 
 std::wstring window_text(HWND control) {
@@ -126,9 +127,9 @@ void GameWindow::paint_cell(HDC dc, int index, const RECT& area, bool focused) c
                               half_width, half_height, layout::kOutlinePixels,
                               Rgb::of(layout::kOutlineColour));
     }
+    constexpr int in = kBorder + layout::designs::kFocusInCell;
     if (focused)
-        paint_focus_mark(
-            canvas, RECT{kBorder + 2, kBorder + 2, inside.right - kBorder - 2, inside.bottom - kBorder - 2});
+        paint_focus_mark(canvas, RECT{in, in, inside.right - in, inside.bottom - in});
     canvas.draw_onto(buffer.dc(), 0, 0);
 }
 
@@ -154,9 +155,10 @@ void GameWindow::paint_button(HDC dc, HWND button, const RECT& area, bool presse
             shown.blend(x, y, face.at(x, y), std::clamp(0.5 - outside, 0.0, 1.0));
         }
     }
-    // Around the two characters, inside the oval.
+    constexpr int in_x = layout::designs::kFocusInButtonX;
+    constexpr int in_y = layout::designs::kFocusInButtonY;
     if (focused)
-        paint_focus_mark(shown, RECT{9, 4, width - 9, height - 4});
+        paint_focus_mark(shown, RECT{in_x, in_y, width - in_x, height - in_y});
     shown.draw_onto(buffer.dc(), 0, 0);
 }
 
@@ -192,8 +194,6 @@ void GameWindow::paint_label(HDC dc, HWND label, const RECT& area) const {
     SelectObject(buffer.dc(), old_font);
 }
 
-// A ring, black outside and white inside, so that it stands out on purple,
-// green and yellow alike.
 void GameWindow::paint_focus_mark(Canvas& canvas, const RECT& box) const {
     const auto ring = [&canvas](const RECT& r, Rgb colour) {
         canvas.fill_rect(r.left, r.top, r.right - r.left, 1, colour);
@@ -201,8 +201,9 @@ void GameWindow::paint_focus_mark(Canvas& canvas, const RECT& box) const {
         canvas.fill_rect(r.left, r.top, 1, r.bottom - r.top, colour);
         canvas.fill_rect(r.right - 1, r.top, 1, r.bottom - r.top, colour);
     };
-    ring(box, {0, 0, 0});
-    ring(RECT{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}, {255, 255, 255});
+    ring(box, Rgb::of(layout::designs::kFocusOutside));
+    ring(RECT{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1},
+         Rgb::of(layout::designs::kFocusInside));
 }
 
 } // namespace win32

@@ -64,8 +64,8 @@ void GameWindow::show_result(std::string_view text) {
     m_narration.show_result(text);
 }
 
-void GameWindow::set_result_colour(game::BgrColour colour) {
-    m_result_colour = Rgb::of(colour);
+void GameWindow::set_result_drawn() {
+    m_result_colour = Rgb::of(layout::kDrawnColour);
     InvalidateRect(m_result_label, nullptr, FALSE);
 }
 

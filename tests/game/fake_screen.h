@@ -46,7 +46,7 @@ public:
     void show_cell(int cell, bool shown) override { visible[cell] = shown; }
     void show_lot_text(std::string_view text) override { lot_history.emplace_back(text); }
     void show_result(std::string_view text) override { result = text; }
-    void set_result_colour(game::BgrColour colour) override { result_colour = colour; }
+    void set_result_drawn() override { result_drawn = true; }
     void enable_new_game(bool enabled) override { new_game_enabled = enabled; }
     void set_board_open(bool open) override { board_open = open; }
     void start_lot() override { lot_ticking = true; }
@@ -65,7 +65,7 @@ public:
     std::array<bool, 9> visible{true, true, true, true, true, true, true, true, true};
     std::vector<std::string> lot_history;
     std::string result{"胜负"};
-    game::BgrColour result_colour{0xFF00FF};
+    bool result_drawn{false};
     bool new_game_enabled{true};
     // Nothing told yet reads as open, so that a rule that never tells is caught.
     bool board_open{true};

@@ -320,7 +320,7 @@ AssertionResult Driver::check_state() const {
     if (screen.lot_ticking != lot_unfinished)
         return AssertionFailure() << "the lot timer is " << (screen.lot_ticking ? "ticking" : "stopped")
                                   << " while the lot " << (lot_unfinished ? "runs" : "is over");
-    if (screen.result_colour != game::BgrColour{m_draw_seen ? 0xFF0000u : 0xFF00FFu})
-        return AssertionFailure() << "the result label has the wrong colour";
+    if (screen.result_drawn != m_draw_seen)
+        return AssertionFailure() << "the result label has the wrong look";
     return AssertionSuccess();
 }

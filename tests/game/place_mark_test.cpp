@@ -30,7 +30,7 @@ TEST_F(PlaceMark, NinthMarkWithoutALineIsADraw) {
     start_game(6);
     place(kDrawnGame);
     EXPECT_EQ(screen.result, "和局！");
-    EXPECT_EQ(screen.result_colour, game::BgrColour{0xFF0000});
+    EXPECT_TRUE(screen.result_drawn);
     EXPECT_TRUE(screen.new_game_enabled);
     EXPECT_FALSE(screen.blinking);
     EXPECT_FALSE(game.game_over());
@@ -50,7 +50,7 @@ TEST_F(PlaceMark, BlueStaysInLaterGames) {
     EXPECT_EQ(screen.result, "胜负");
     place({0, 3, 1, 4, 2});
     EXPECT_EQ(screen.result, "您赢了!");
-    EXPECT_EQ(screen.result_colour, game::BgrColour{0xFF0000});
+    EXPECT_TRUE(screen.result_drawn);
 }
 
 TEST_F(PlaceMark, NinthMarkThatCompletesALineIsNoDraw) {
@@ -58,7 +58,7 @@ TEST_F(PlaceMark, NinthMarkThatCompletesALineIsNoDraw) {
     // The first mover's ninth mark, on 0, completes the top row and the left column.
     place({1, 4, 2, 5, 3, 7, 6, 8, 0});
     EXPECT_EQ(screen.result, "您赢了!");
-    EXPECT_EQ(screen.result_colour, game::BgrColour{0xFF00FF});
+    EXPECT_FALSE(screen.result_drawn);
     EXPECT_TRUE(game.game_over());
 }
 

@@ -56,7 +56,7 @@ TEST_P(ResultText, SpeaksForThePerson) {
         game.place_mark(cell);
     ASSERT_TRUE(game.game_over());
     EXPECT_EQ(screen.result, c.expected);
-    EXPECT_EQ(screen.result_colour, game::BgrColour{0xFF00FF});
+    EXPECT_FALSE(screen.result_drawn);
 }
 
 // Circles complete the top row on move 5, or crosses on move 6.

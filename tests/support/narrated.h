@@ -35,7 +35,7 @@ public:
         m_window.show_result(text);
         narration.show_result(text);
     }
-    void set_result_colour(game::BgrColour colour) override { m_window.set_result_colour(colour); }
+    void set_result_drawn() override { m_window.set_result_drawn(); }
     void enable_new_game(bool enabled) override {
         m_window.enable_new_game(enabled);
         narration.enable_new_game(enabled);

@@ -70,8 +70,12 @@ TEST_F(Window, LabelsUseABoldRegularScriptFace) {
     }
 }
 
-TEST_F(Window, ResultColourFollowsTheRules) {
-    window.set_result_colour(game::BgrColour{0xFF0000});
+// A drawn game turns the result blue, and nothing turns it back.
+TEST_F(Window, ResultTurnsBlueAtADrawAndStaysBlue) {
+    window.set_result_drawn();
+    window.show_result("和局！");
+    EXPECT_EQ(label("Label2")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    window.show_result("胜负");
     EXPECT_EQ(label("Label2")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
 }
 

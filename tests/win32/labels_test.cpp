@@ -1,5 +1,5 @@
-#include "game/texts.h"
 #include "layout/layout.h"
+#include "layout/texts.h"
 #include "win32/fonts.h"
 #include "win32/text.h"
 #include "window_fixture.h"
@@ -79,18 +79,23 @@ INSTANTIATE_TEST_SUITE_P(Texts, LotLabel,
 
 using Labels = WindowTest;
 
-TEST_F(Labels, TheResultTurnsBlueAtADraw) {
+// A drawn game turns the result blue, and nothing turns it back.
+TEST_F(Labels, TheResultTurnsBlueAtADrawAndStaysBlue) {
     ASSERT_NO_FATAL_FAILURE(open(96));
     HWND result = control(win32::controls::kResultLabel);
     EXPECT_FALSE(bands_of(snapshot(result), {255, 0, 255}).empty()) << "magenta at first";
+    window->set_result_drawn();
     window->show_result("和局！");
-    window->set_result_colour(game::BgrColour{0xFF0000});
     const Canvas drawn = snapshot(result);
     EXPECT_FALSE(bands_of(drawn, {0, 0, 255}).empty()) << "blue";
     EXPECT_TRUE(bands_of(drawn, {255, 0, 255}).empty()) << "no magenta left";
     wchar_t text[16]{};
     GetWindowTextW(result, text, 16);
     EXPECT_STREQ(text, L"和局！");
+    window->show_result("胜负");
+    const Canvas next_game = snapshot(result);
+    EXPECT_FALSE(bands_of(next_game, {0, 0, 255}).empty()) << "still blue in the next game";
+    EXPECT_TRUE(bands_of(next_game, {255, 0, 255}).empty()) << "no magenta in the next game";
 }
 
 // The face asked for is the face written with, not a substitute.
@@ -112,9 +117,7 @@ TEST_F(Labels, TheFaceHoldsEveryCharacterTheGameWrites) {
     HFONT font = win32::make_font(19);
     HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(dc, font);
-    for (const std::string_view text :
-         {layout::kLotCaption, layout::kResultCaption, layout::kNewGamePicture, layout::kQuitPicture,
-          game::kYouWon, game::kYouLost, game::kDrawn, game::kComputerFirst, game::kYouFirst}) {
+    for (const std::string_view text : layout::kWrittenInTheFace) {
         const std::wstring characters = win32::wide(text);
         std::vector<WORD> glyphs(characters.size());
         GetGlyphIndicesW(dc, characters.c_str(), static_cast<int>(characters.size()), glyphs.data(),
