@@ -1,8 +1,10 @@
-"""Where the game's controls stand on its window, in the window's own pixels.
+"""Where the game's controls stand on its window, in the window's own pixels,
+and points on the ovals the window and its buttons are cut to.
 
 The boxes are the table that the window's own tests read too
 (tests/support/control_boxes.h), at 96 dpi, the desktops' density."""
 
+import math
 import os
 import re
 
@@ -42,3 +44,11 @@ BACKGROUND = (20, WINDOW_SIZE[1] // 2)                          # the surface, l
 NEW_GAME_CORNER = (NEW_GAME_BUTTON[0] + 1, NEW_GAME_BUTTON[1] + 1)  # inside its rectangle, outside its oval
 WINDOW_CORNER = (3, 3)                                           # inside the rectangle, outside the oval
 
+
+def ring(left, top, width, height, offset, points=40):
+    """Points on the ellipse inscribed in a rectangle, grown by `offset` pixels (shrunk where it is
+    negative)."""
+    cx, cy = left + width / 2, top + height / 2
+    a, b = width / 2 + offset, height / 2 + offset
+    return [(round(cx + a * math.cos(2 * math.pi * i / points)), round(cy + b * math.sin(2 * math.pi * i / points)))
+            for i in range(points)]
