@@ -48,6 +48,16 @@ def wait_until(condition, timeout, what):
     raise AssertionError("timed out waiting for " + what)
 
 
+def end_process(process, timeout=5):
+    """Asks a process to end, and makes it end if it has not within `timeout` seconds."""
+    process.terminate()
+    try:
+        process.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
 def start_x_server(width=1024, height=768):
     """Xvfb on a display it finds free, as a process that knows its display: the one place an X server of
     the tests and the benchmarks starts."""
@@ -263,12 +273,7 @@ class Desktop:
         for game in self.games:
             game.stop()
         for process in reversed(self.processes):
-            process.terminate()
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+            end_process(process)
         if self.bus is not None:
             self.bus.end()
         shutil.rmtree(self.runtime_dir, ignore_errors=True)
@@ -430,12 +435,7 @@ class WaylandDesktop:
         return self
 
     def __exit__(self, *exc):
-        self.weston.send_signal(signal.SIGTERM)
-        try:
-            self.weston.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            self.weston.kill()
-            self.weston.wait()
+        end_process(self.weston)
         self.bus.end()
         shutil.rmtree(self.runtime_dir, ignore_errors=True)
 
