@@ -102,15 +102,23 @@ TEST_F(Window, HasNoFrameNoTaskbarButtonAndTheTitle) {
     EXPECT_STREQ(title, L"Tovrel");
 }
 
+// Laid out anew at 144 dpi, every control and the window stand where the
+// table has them at that density.
 TEST_F(Window, LaysItselfOutAnewForANewDensity) {
     ASSERT_NO_FATAL_FAILURE(open(96));
     window->lay_out(144);
-    const RECT place = place_of(control(controls::kQuitButton));
-    EXPECT_EQ((std::array{place.left, place.top, place.right, place.bottom}),
-              (std::array<LONG, 4>{323, 180, 73, 36}));
-    RECT area{};
-    GetWindowRect(window->handle(), &area);
-    EXPECT_EQ(area.right - area.left, 448);
+    for (const ControlBox& box :
+         expected::boxes_where([](const ControlBox& row) { return row.dpi == 144; })) {
+        if (is_the_window(box)) {
+            RECT area{};
+            GetWindowRect(window->handle(), &area);
+            EXPECT_EQ(area.right - area.left, box.width);
+            EXPECT_EQ(area.bottom - area.top, box.height);
+        } else if (is_a_control(box)) {
+            const RECT place = place_of(control(*control_id(box.name)));
+            EXPECT_EQ((std::array{place.left, place.top, place.right, place.bottom}), ltwh(box)) << box.name;
+        }
+    }
 }
 
 // The surface answers as title bar, so that it drags; a hidden cell lets the
