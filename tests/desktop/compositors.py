@@ -11,6 +11,7 @@ a script of its own, which prints to KWin's log. A missing tool fails the run,
 naming it.
 """
 
+import abc
 import contextlib
 import json
 import os
@@ -18,18 +19,17 @@ import shutil
 import subprocess
 import time
 
-from desktop import PATIENCE, Desktop, Game, require, wait_until
+from desktop import PATIENCE, PURPLE, Desktop, Game, require, wait_until
 from geometry import WINDOW_SIZE
 
 SCREEN = (1280, 1024)
-SESSION_TOOLS = ["dbus-daemon", "dbus-update-activation-environment", "dbus-send", "/usr/bin/python3", "xev"]
+SESSION_TOOLS = ["dbus-update-activation-environment", "/usr/bin/python3", "xev"]
 # Without the Breeze decoration KWin frames no window, and a check that the
 # game has no frame would prove nothing.
 BREEZE = "/usr/lib/x86_64-linux-gnu/qt5/plugins/org.kde.kdecoration2/breezedecoration.so"
 LAUNCHER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "launcher.py")
 
-# The cells' purple, and where the purple of all nine lies on the window.
-PURPLE = bytes((192, 0, 192))
+# Where the purple of all nine cells lies on the window.
 PURPLE_FROM_CORNER = (78, 58)
 
 
@@ -46,34 +46,72 @@ def require_compositor(name, wayland):
                            "(python3-gi, gir1.2-gtk-3.0)")
 
 
-class Session:
-    """What a compositor needs beside it: a session bus, and folders of its own."""
+class CompositorDesktop(Desktop, abc.ABC):
+    """An Xvfb with mutter or KWin on it, and what a compositor needs beside it: the session bus and
+    folders of its own. A kind of desktop says how its compositor starts, when it is ready, how the game
+    is found on it and how it tells which window has the keyboard."""
+
+    def __init__(self, binary, compositor, wayland):
+        super().__init__(binary, *SCREEN, window_manager=False)
+        self.compositor, self.wayland, self.log_name = compositor, wayland, compositor + ".log"
+
+    def __enter__(self):
+        require_compositor(self.compositor, self.wayland)
+        super().__enter__()
+        with self.starting():
+            self.start_session()
+            self.start_compositor()
+            self.wait_until_ready()
+        return self
+
+    @abc.abstractmethod
+    def start_compositor(self):
+        """Starts the compositor, through start_compositor_process."""
+
+    @abc.abstractmethod
+    def wait_until_ready(self):
+        """Waits until the compositor manages the screen."""
+
+    @abc.abstractmethod
+    def game_kind(self):
+        """The kind of Game that finds the game's window on this desktop."""
+
+    @abc.abstractmethod
+    def gtk_env(self):
+        """What a GTK program needs in its environment to show on this desktop."""
+
+    @abc.abstractmethod
+    def is_active(self, game, place):
+        """Whether the game, at `place` on the screen, has the keyboard."""
 
     def start_session(self):
         for folder in ("config", "cache", "data"):
             os.mkdir(os.path.join(self.runtime_dir, folder))
-        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=self.env(),
-                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        self.processes.append(bus)
-        self.bus_address = bus.stdout.readline().strip()
-        bus.stdout.close()
-        # Without these on the bus, kglobalaccel crashes and KWin has no Alt+Tab.
-        self.run(["dbus-update-activation-environment", "DISPLAY", "XDG_RUNTIME_DIR"], check=True)
+        # What the bus's services are started with, as a session's bus has it. Without DISPLAY and
+        # XDG_RUNTIME_DIR, kglobalaccel crashes and KWin has no Alt+Tab.
+        names = [name for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR",
+                                   "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME") if name in self.env()]
+        self.run(["dbus-update-activation-environment"] + names, check=True)
 
-    def session_env(self, env):
+    def env(self, **extra):
+        env = super().env()
         # Only a launcher of the test's own hands the game a token.
         env.pop("XDG_ACTIVATION_TOKEN", None)
         env.pop("DESKTOP_STARTUP_ID", None)
-        env.update(DBUS_SESSION_BUS_ADDRESS=getattr(self, "bus_address", ""),
-                   XDG_CONFIG_HOME=os.path.join(self.runtime_dir, "config"),
+        env.update(XDG_CONFIG_HOME=os.path.join(self.runtime_dir, "config"),
                    XDG_CACHE_HOME=os.path.join(self.runtime_dir, "cache"),
                    XDG_DATA_HOME=os.path.join(self.runtime_dir, "data"))
+        env.update(extra)
         return env
+
+    def x11_env(self):
+        """The outer X server's environment, in which a compositor starts."""
+        return CompositorDesktop.env(self)
 
     def start_compositor_process(self, command, **env):
         """The compositor, with the outer X server's environment and its log in the runtime folder."""
         log = open(os.path.join(self.runtime_dir, self.log_name), "w")
-        process = subprocess.Popen(command, env=dict(self.session_env(Desktop.env(self)), **env), stdout=log,
+        process = subprocess.Popen(command, env=dict(self.x11_env(), **env), stdout=log,
                                    stderr=subprocess.STDOUT)
         log.close()
         self.processes.append(process)
@@ -96,11 +134,6 @@ class Session:
     def log(self):
         with open(os.path.join(self.runtime_dir, self.log_name), errors="replace") as log:
             return log.read()
-
-    def bus_has(self, name):
-        answer = self.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
-                           "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:" + name])
-        return "boolean true" in answer.stdout
 
     def kwin_script(self, expression):
         """What a JavaScript expression gives in a KWin script, as JSON, which the script prints into
@@ -173,7 +206,7 @@ class Session:
     def start(self, wrapper=(), **env):
         process = subprocess.Popen(list(wrapper) + [self.binary], env=self.env(**env), stdout=subprocess.DEVNULL,
                                    stderr=subprocess.PIPE)
-        game = (PictureGame if self.wayland else SettledGame)(self, process)
+        game = self.game_kind()(self, process)
         self.games.append(game)
         return game
 
@@ -183,23 +216,19 @@ class Session:
         return self.compositor == "kwin" or self.screenshot().pixel(SCREEN[0] // 2, SCREEN[1] // 2) != (0, 0, 0)
 
 
-class X11Compositor(Session, Desktop):
+class X11Compositor(CompositorDesktop):
     """An Xvfb that mutter or KWin manages, as the X11 session of GNOME or Plasma does."""
 
     def __init__(self, binary, compositor):
-        super().__init__(binary, *SCREEN, window_manager=False)
-        self.compositor, self.wayland, self.log_name = compositor, False, compositor + ".log"
+        super().__init__(binary, compositor, wayland=False)
 
-    def __enter__(self):
-        require_compositor(self.compositor, False)
-        super().__enter__()
-        with self.starting():
-            self.start_session()
-            command = {"mutter": ["mutter", "--x11", "--replace", "--sm-disable"],
-                       "kwin": ["kwin_x11", "--replace"]}[self.compositor]
-            self.start_compositor_process(command, QT_LOGGING_RULES="kwin_scripting.debug=true")
-            wait_until(self.managing, PATIENCE, self.compositor + " to manage the screen")
-        return self
+    def start_compositor(self):
+        command = {"mutter": ["mutter", "--x11", "--replace", "--sm-disable"],
+                   "kwin": ["kwin_x11", "--replace"]}[self.compositor]
+        self.start_compositor_process(command, QT_LOGGING_RULES="kwin_scripting.debug=true")
+
+    def wait_until_ready(self):
+        wait_until(self.managing, PATIENCE, self.compositor + " to manage the screen")
 
     def managing(self):
         """Whether the window manager has taken the screen: its check window is up and it has said which
@@ -209,10 +238,8 @@ class X11Compositor(Session, Desktop):
         return "window id #" in check and "window id #" in active and (
             self.bus_has("org.kde.KWin") if self.compositor == "kwin" else self.background_shows())
 
-    def env(self, **extra):
-        env = self.session_env(super().env())
-        env.update(extra)
-        return env
+    def game_kind(self):
+        return SettledGame
 
     def gtk_env(self):
         return {"GDK_BACKEND": "x11"}
@@ -221,30 +248,14 @@ class X11Compositor(Session, Desktop):
         return self.active_window() == int(game.window)
 
 
-class WaylandCompositor(Session, Desktop):
+class WaylandCompositor(CompositorDesktop):
     """mutter or KWin as a Wayland compositor in a window of an Xvfb, as GNOME's or Plasma's Wayland session
     runs it on a screen."""
 
     SOCKET = "tovrel-wayland"
 
     def __init__(self, binary, compositor):
-        super().__init__(binary, *SCREEN, window_manager=False)
-        self.compositor, self.wayland, self.log_name = compositor, True, compositor + ".log"
-
-    def __enter__(self):
-        require_compositor(self.compositor, True)
-        super().__enter__()
-        with self.starting():
-            self.start_session()
-            self.start_compositor()
-            wait_until(lambda: os.path.exists(os.path.join(self.runtime_dir, self.SOCKET)), PATIENCE,
-                       self.compositor + "'s Wayland socket")
-            wait_until(lambda: self.bus_has(self.bus_name), PATIENCE, self.compositor + " on the session bus")
-            wait_until(lambda: '"%s' % self.window_name in self.run(["xwininfo", "-root", "-children"]).stdout,
-                       PATIENCE, self.compositor + "'s window")
-            self.park_pointer()
-            self.bare = wait_until(self.settled_screenshot, PATIENCE, self.compositor + "'s bare desktop")
-        return self
+        super().__init__(binary, compositor, wayland=True)
 
     def start_compositor(self):
         if self.compositor == "mutter":
@@ -264,15 +275,26 @@ class WaylandCompositor(Session, Desktop):
             [kwin, "--width", str(SCREEN[0]), "--height", str(SCREEN[1]), "--socket", self.SOCKET],
             QT_LOGGING_RULES="kwin_scripting.debug=true")
 
+    def wait_until_ready(self):
+        wait_until(lambda: os.path.exists(os.path.join(self.runtime_dir, self.SOCKET)), PATIENCE,
+                   self.compositor + "'s Wayland socket")
+        wait_until(lambda: self.bus_has(self.bus_name), PATIENCE, self.compositor + " on the session bus")
+        wait_until(lambda: '"%s' % self.window_name in self.run(["xwininfo", "-root", "-children"]).stdout,
+                   PATIENCE, self.compositor + "'s window")
+        self.park_pointer()
+        self.bare = wait_until(self.settled_screenshot, PATIENCE, self.compositor + "'s bare desktop")
+
     def env(self, **extra):
-        env = self.session_env(super().env())
+        env = super().env()
         env.update(WAYLAND_DISPLAY=self.SOCKET, QT_QPA_PLATFORM="wayland")
         env.update(extra)
         return env
 
+    def game_kind(self):
+        return PictureGame
+
     def gtk_env(self):
         return {"GDK_BACKEND": "wayland"}
-
 
     def windows_of(self, pid):
         raise AssertionError("a Wayland window is not an X window")
@@ -297,19 +319,20 @@ def game_pixels(shot, box):
 
 def purple_span(row):
     """The first and last pixel of a row of raw RGB that show the cells' purple, or None."""
-    first = row.find(PURPLE)
+    purple = bytes(PURPLE)
+    first = row.find(purple)
     while first != -1 and first % 3:
-        first = row.find(PURPLE, first + 1)
+        first = row.find(purple, first + 1)
     if first == -1:
         return None
-    last = row.rfind(PURPLE)
+    last = row.rfind(purple)
     while last % 3:
-        last = row.rfind(PURPLE, 0, last + 2)
+        last = row.rfind(purple, 0, last + 2)
     return first // 3, last // 3
 
 
-class FoundByItsCells:
-    """Where a game's window shows on a screenshot, told by its nine purple cells."""
+class FoundByItsCells(Game):
+    """A game whose window is found on a screenshot by its nine purple cells."""
 
     def find(self, shot):
         """The window's place and size on a screenshot, or None where its cells do not show."""
@@ -329,7 +352,7 @@ class FoundByItsCells:
         return first if self.find(self.desktop.screenshot()) == first else None
 
 
-class SettledGame(FoundByItsCells, Game):
+class SettledGame(FoundByItsCells):
     """The game on an X11 desktop whose own background is no longer black, and which fades windows in:
     shown once its picture is on the screen where X11 says the window is, and has settled."""
 
@@ -340,7 +363,7 @@ class SettledGame(FoundByItsCells, Game):
         return self
 
 
-class PictureGame(FoundByItsCells, Game):
+class PictureGame(FoundByItsCells):
     """The game on a Wayland compositor, where no tool names its window: it is where its cells show."""
 
     def wait_for_window(self, timeout=PATIENCE):

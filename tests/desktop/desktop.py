@@ -4,7 +4,8 @@ one harness of the desktop tests, the benchmarks and the screenshot script.
 Xvfb finds itself a free display, openbox manages the windows, xdotool presses
 and moves the pointer, xwininfo, xprop and ImageMagick's import judge. Every
 desktop gets its own runtime directory, so the game's single-copy lock is its
-own too. A missing tool fails the run, naming it.
+own too, and its own session bus, ended with it. A missing tool fails the run,
+naming it.
 """
 
 import contextlib
@@ -18,9 +19,10 @@ import time
 
 from geometry import BACKGROUND, CELL, WINDOW_SIZE
 
-X11_TOOLS = ["Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "import", "wmctrl", "xmessage", "xrandr"]
-ACCESSIBILITY_TOOLS = ["dbus-daemon", "dbus-send", "/usr/libexec/at-spi-bus-launcher", "/usr/bin/python3"]
-WAYLAND_TOOLS = ["weston", "weston-screenshooter", "convert"]
+SESSION_TOOLS = ["dbus-daemon", "dbus-send"]
+X11_TOOLS = SESSION_TOOLS + ["Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "import", "wmctrl", "xmessage", "xrandr"]
+ACCESSIBILITY_TOOLS = ["/usr/libexec/at-spi-bus-launcher", "/usr/bin/python3"]
+WAYLAND_TOOLS = SESSION_TOOLS + ["weston", "weston-screenshooter", "convert"]
 
 
 # How long a wait may go on before it counts as a failure. Waits end as soon
@@ -46,6 +48,35 @@ def wait_until(condition, timeout, what):
     raise AssertionError("timed out waiting for " + what)
 
 
+def end_process(process, timeout=5):
+    """Asks a process to end, and makes it end if it has not within `timeout` seconds."""
+    process.terminate()
+    try:
+        process.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
+def start_x_server(width=1024, height=768):
+    """Xvfb on a display it finds free, as a process that knows its display: the one place an X server of
+    the tests and the benchmarks starts."""
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % (width, height), "-nolisten", "tcp",
+         "-dpi", "96", "-br", "-noreset"],
+        pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as display_number:
+        number = display_number.readline().strip()
+    if not number.isdigit():
+        xvfb.kill()
+        xvfb.wait()
+        raise AssertionError("Xvfb did not start (status %s)" % xvfb.returncode)
+    xvfb.display = ":" + number
+    return xvfb
+
+
 class Screenshot:
     def __init__(self, width, height, rgb):
         self.width, self.height, self.rgb = width, height, rgb
@@ -55,7 +86,43 @@ class Screenshot:
         return tuple(self.rgb[offset:offset + 3])
 
 
+# The cells' purple.
 PURPLE = (192, 0, 192)
+
+
+class SessionBus:
+    """A session bus of a desktop's own, as a login session has one: without it the toolkit's accessibility
+    bridge starts a bus of its own at every start, waits for it, and leaves it running. The bus runs in a
+    process group of its own with all it starts (the accessibility bus, a desktop's services), and they
+    end together."""
+
+    def __init__(self, env):
+        self.process = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=env,
+                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+                                        start_new_session=True)
+        self.address = self.process.stdout.readline().strip()
+        self.process.stdout.close()
+        if not self.address:
+            self.end()
+            raise AssertionError("the session bus did not start")
+
+    def has(self, env, name):
+        """Whether a name has an owner on the bus."""
+        answer = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                                 "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:" + name],
+                                env=dict(env, DBUS_SESSION_BUS_ADDRESS=self.address), capture_output=True,
+                                text=True, timeout=30)
+        return "boolean true" in answer.stdout
+
+    def end(self):
+        for sent in (signal.SIGTERM, signal.SIGKILL):
+            with contextlib.suppress(ProcessLookupError):
+                os.killpg(self.process.pid, sent)
+            try:
+                self.process.wait(timeout=5)
+                return
+            except subprocess.TimeoutExpired:
+                pass
 
 
 class Game:
@@ -164,7 +231,8 @@ class Game:
 
 
 class Desktop:
-    """Xvfb, and openbox unless told otherwise, for the length of a `with` block."""
+    """Xvfb with a session bus of its own, and openbox unless told otherwise, for the length of a `with`
+    block."""
 
     def __init__(self, binary, width=1024, height=768, window_manager=True, monitors=None):
         self.binary, self.width, self.height = binary, width, height
@@ -172,7 +240,7 @@ class Desktop:
         # Monitors as RandR shows them, each (name, left, top, width, height); the toolkit takes each for a
         # screen. The first one is the server's own.
         self.initial_monitors, self.monitors = monitors, []
-        self.processes, self.games = [], []
+        self.processes, self.games, self.bus = [], [], None
 
     def __enter__(self):
         require(X11_TOOLS)
@@ -181,37 +249,33 @@ class Desktop:
         # too, not the /tmp/runtime-$USER that every other run shares.
         self.temp_dir = os.path.join(self.runtime_dir, "tmp")
         os.mkdir(self.temp_dir)
-        read_end, write_end = os.pipe()
-        xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % (self.width, self.height),
-             "-nolisten", "tcp", "-dpi", "96", "-br", "-noreset"],
-            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        self.processes.append(xvfb)
-        with os.fdopen(read_end) as display_number:
-            self.display = ":" + display_number.readline().strip()
-        if self.initial_monitors:
-            self.set_monitors(self.initial_monitors)
-        if self.window_manager:
-            wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env(), stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.DEVNULL)
-            self.processes.append(wm)
-            # Openbox names itself on the root window before it is ready, and
-            # a window mapped meanwhile may never be managed; it names its
-            # theme once it has taken over the screen.
-            wait_until(lambda: "=" in self.run(["xprop", "-root", "_OB_THEME"]).stdout, PATIENCE,
-                       "openbox to manage the screen")
+        try:
+            self.processes.append(start_x_server(self.width, self.height))
+            self.display = self.processes[0].display
+            self.bus = SessionBus(self.env())
+            if self.initial_monitors:
+                self.set_monitors(self.initial_monitors)
+            if self.window_manager:
+                wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env(), stdout=subprocess.DEVNULL,
+                                      stderr=subprocess.DEVNULL)
+                self.processes.append(wm)
+                # Openbox names itself on the root window before it is ready, and
+                # a window mapped meanwhile may never be managed; it names its
+                # theme once it has taken over the screen.
+                wait_until(lambda: "=" in self.run(["xprop", "-root", "_OB_THEME"]).stdout, PATIENCE,
+                           "openbox to manage the screen")
+        except BaseException:
+            Desktop.__exit__(self, None, None, None)
+            raise
         return self
 
     def __exit__(self, *exc):
         for game in self.games:
             game.stop()
         for process in reversed(self.processes):
-            process.terminate()
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                process.kill()
+            end_process(process)
+        if self.bus is not None:
+            self.bus.end()
         shutil.rmtree(self.runtime_dir, ignore_errors=True)
 
     def set_monitors(self, monitors):
@@ -239,8 +303,13 @@ class Desktop:
         env = {key: value for key, value in os.environ.items()
                if key not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR")}
         env.update(DISPLAY=self.display, XDG_RUNTIME_DIR=self.runtime_dir, TMPDIR=self.temp_dir)
+        if self.bus is not None:
+            env.update(DBUS_SESSION_BUS_ADDRESS=self.bus.address)
         env.update(extra)
         return env
+
+    def bus_has(self, name):
+        return self.bus.has(self.env(), name)
 
     def run(self, command, **kwargs):
         return subprocess.run(command, env=self.env(), capture_output=True, text=True, timeout=30, **kwargs)
@@ -260,31 +329,21 @@ class Desktop:
 
     @contextlib.contextmanager
     def accessibility_bus(self):
-        """A session bus with the accessibility bus on it; yields the environment to run under."""
+        """The accessibility bus beside the desktop's session bus; yields the environment to run under."""
         require(ACCESSIBILITY_TOOLS)
         probe = subprocess.run(["/usr/bin/python3", "-c", "import pyatspi"], capture_output=True)
         if probe.returncode != 0:
             raise RuntimeError("missing for the desktop tests: pyatspi under /usr/bin/python3 (python3-pyatspi)")
-        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=self.env(),
-                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        env = {"DBUS_SESSION_BUS_ADDRESS": bus.stdout.readline().strip()}
         launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                                    env=self.env(**env), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        def bus_ready():
-            answer = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
-                                     "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
-                                     "string:org.a11y.Bus"], env=self.env(**env), capture_output=True, text=True)
-            return "boolean true" in answer.stdout
+                                    env=self.env(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
-            wait_until(bus_ready, PATIENCE, "the accessibility bus")
-            yield env
+            wait_until(lambda: self.bus_has("org.a11y.Bus"), PATIENCE, "the accessibility bus")
+            yield {"DBUS_SESSION_BUS_ADDRESS": self.bus.address}
         finally:
             for game in self.games:
                 game.stop()
-            for process in (launcher, bus):
-                process.terminate()
-                process.wait(timeout=10)
-            bus.stdout.close()
+            launcher.terminate()
+            launcher.wait(timeout=10)
 
     def lock_file(self):
         return os.path.join(self.runtime_dir, "tovrel.lock")
@@ -345,15 +404,17 @@ class Desktop:
 
 
 class WaylandDesktop:
-    """weston's headless compositor for the length of a `with` block."""
+    """weston's headless compositor with a session bus of its own for the length of a `with` block."""
 
     def __init__(self, binary, width=800, height=600):
         self.binary, self.width, self.height = binary, width, height
+        self.bus = None
 
     def __enter__(self):
         require(WAYLAND_TOOLS)
         self.runtime_dir = tempfile.mkdtemp(prefix="tovrel-wayland-")  # private: mode 0700
         self.socket = "tovrel-test"
+        self.bus = SessionBus(self.env())
         # No fading in of the desktop or of windows: what shows, shows at once.
         config = os.path.join(self.runtime_dir, "weston.ini")
         with open(config, "w") as ini:
@@ -364,21 +425,25 @@ class WaylandDesktop:
              "--width=%d" % self.width, "--height=%d" % self.height, "--debug", "--idle-time=0",
              "--config=" + config],
             env=self.env(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_until(lambda: os.path.exists(os.path.join(self.runtime_dir, self.socket)), PATIENCE, "weston's socket")
-        self.bare = self.settled_screenshot(lambda shot: True, "weston's bare desktop")
+        try:
+            wait_until(lambda: os.path.exists(os.path.join(self.runtime_dir, self.socket)), PATIENCE,
+                       "weston's socket")
+            self.bare = self.settled_screenshot(lambda shot: True, "weston's bare desktop")
+        except BaseException:
+            self.__exit__(None, None, None)
+            raise
         return self
 
     def __exit__(self, *exc):
-        self.weston.send_signal(signal.SIGTERM)
-        try:
-            self.weston.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            self.weston.kill()
+        end_process(self.weston)
+        self.bus.end()
         shutil.rmtree(self.runtime_dir, ignore_errors=True)
 
     def env(self, **extra):
         env = {key: value for key, value in os.environ.items() if key not in ("DISPLAY", "QT_SCALE_FACTOR")}
         env.update(XDG_RUNTIME_DIR=self.runtime_dir, WAYLAND_DISPLAY=self.socket, QT_QPA_PLATFORM="wayland")
+        if self.bus is not None:
+            env.update(DBUS_SESSION_BUS_ADDRESS=self.bus.address)
         env.update(extra)
         return env
 

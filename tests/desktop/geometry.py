@@ -1,27 +1,33 @@
-"""Where the game's controls stand on its window, in the window's own pixels.
+"""Where the game's controls stand on its window, in the window's own pixels,
+and points on the ovals the window and its buttons are cut to.
 
-The numbers are the window's layout table (layout/layout.h) in twips, converted
-as the game converts them: whole pixels, a half going to the even neighbour,
-which is what Python's round() does."""
+The boxes are the table that the window's own tests read too
+(tests/support/control_boxes.h), at 96 dpi, the desktops' density."""
 
-TWIPS_PER_PIXEL = 15
+import math
+import os
+import re
 
-
-def pixels(twips, twips_per_pixel=TWIPS_PER_PIXEL):
-    return round(twips / twips_per_pixel)
-
-
-def box(left, top, width, height):
-    return tuple(pixels(value) for value in (left, top, width, height))
+CONTROL_BOXES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "control_boxes.h")
+ROW = re.compile(r'\{"(\w+)", (\d+), (\d+), (\d+), (\d+), (\d+)\}')
+DPI = 96
 
 
-WINDOW = box(2775, 2175, 4485, 3270)
+def read_boxes(dpi):
+    """Each name's box at a density, as the table has it: left, top, width, height."""
+    with open(CONTROL_BOXES) as table:
+        rows = ROW.findall(table.read())
+    return {name: tuple(int(value) for value in box) for name, row_dpi, *box in rows if int(row_dpi) == dpi}
+
+
+BOXES = read_boxes(DPI)
+WINDOW = BOXES["Game"]
 WINDOW_SIZE = WINDOW[2:]
-CELLS = [box(column, row, 650, 650) for row in (840, 1500, 2160) for column in (1140, 1800, 2460)]
-NEW_GAME_BUTTON = box(3230, 1080, 730, 350)
-QUIT_BUTTON = box(3230, 1800, 730, 360)
-LOT_LABEL = box(600, 960, 315, 1485)
-RESULT_LABEL = box(1560, 360, 1455, 375)
+CELLS = [BOXES["Picture1_%d" % index] for index in range(9)]
+NEW_GAME_BUTTON = BOXES["Command1"]
+QUIT_BUTTON = BOXES["Command2"]
+LOT_LABEL = BOXES["Label1"]
+RESULT_LABEL = BOXES["Label2"]
 
 
 def centre(rect):
@@ -37,3 +43,12 @@ RESULT = centre(RESULT_LABEL)
 BACKGROUND = (20, WINDOW_SIZE[1] // 2)                          # the surface, left of the lot label
 NEW_GAME_CORNER = (NEW_GAME_BUTTON[0] + 1, NEW_GAME_BUTTON[1] + 1)  # inside its rectangle, outside its oval
 WINDOW_CORNER = (3, 3)                                           # inside the rectangle, outside the oval
+
+
+def ring(left, top, width, height, offset, points=40):
+    """Points on the ellipse inscribed in a rectangle, grown by `offset` pixels (shrunk where it is
+    negative)."""
+    cx, cy = left + width / 2, top + height / 2
+    a, b = width / 2 + offset, height / 2 + offset
+    return [(round(cx + a * math.cos(2 * math.pi * i / points)), round(cy + b * math.sin(2 * math.pi * i / points)))
+            for i in range(points)]

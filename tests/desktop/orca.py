@@ -13,7 +13,7 @@ import signal
 import subprocess
 import tempfile
 
-from desktop import PATIENCE, require, wait_until
+from desktop import PATIENCE, end_process, require, wait_until
 
 ORCA_TOOLS = ["orca", "speech-dispatcher", "espeak-ng", "script", "localedef"]
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{")
@@ -94,9 +94,4 @@ def orca(desktop, env):
         with contextlib.suppress(ProcessLookupError):
             os.killpg(reader.pid, signal.SIGKILL)
         reader.wait(timeout=10)
-        speechd.terminate()
-        try:
-            speechd.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            speechd.kill()
-            speechd.wait()
+        end_process(speechd, timeout=10)

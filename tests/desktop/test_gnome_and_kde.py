@@ -2,7 +2,6 @@
 X11: the desktop that TOVREL_DESKTOP names (mutter-wayland, mutter-x11,
 kwin-wayland, kwin-x11), started anew for each test."""
 
-import math
 import os
 import subprocess
 import time
@@ -10,14 +9,13 @@ import unittest
 
 from compositors import SCREEN, compositor_desktop
 from desktop import PATIENCE, game_binary, wait_until
-from geometry import BACKGROUND, NEW_GAME, QUIT
+from geometry import BACKGROUND, NEW_GAME, QUIT, ring
 
 BINARY = game_binary()
 DESKTOP = os.environ["TOVREL_DESKTOP"]
 WAYLAND = DESKTOP.endswith("-wayland")
 KWIN = DESKTOP.startswith("kwin-")
 
-RING_POINTS = 40
 # Far enough from the rim to leave its soft pixels out, near enough to catch a
 # frame or a shape off by a few pixels.
 MARGIN = 3
@@ -26,14 +24,6 @@ REST = "0.5"
 # A tooltip is tens of pixels of text; the pointer, which some compositors draw
 # into the picture, lies above the part of the screen that is looked at.
 TOOLTIP_PIXELS = 100
-
-
-def ring(left, top, width, height, margin):
-    """Points on the ellipse inscribed in a rectangle, grown by `margin` pixels."""
-    cx, cy = left + width / 2, top + height / 2
-    a, b = width / 2 + margin, height / 2 + margin
-    return [(round(cx + a * math.cos(2 * math.pi * i / RING_POINTS)),
-             round(cy + b * math.sin(2 * math.pi * i / RING_POINTS))) for i in range(RING_POINTS)]
 
 
 def changed_pixels(before, after, left, top, width, height):

@@ -3,7 +3,7 @@
 import unittest
 
 from desktop import game_binary, wait_until, Desktop, PATIENCE
-from geometry import WINDOW
+from geometry import WINDOW, WINDOW_SIZE
 
 BINARY = game_binary()
 
@@ -23,8 +23,8 @@ class Hints(unittest.TestCase):
         with Desktop(BINARY) as desktop:
             game = desktop.start().wait_for_window()
             hints = game.property("WM_NORMAL_HINTS")
-            self.assertIn("program specified minimum size: 299 by 218", hints)
-            self.assertIn("program specified maximum size: 299 by 218", hints)
+            self.assertIn("program specified minimum size: %d by %d" % WINDOW_SIZE, hints)
+            self.assertIn("program specified maximum size: %d by %d" % WINDOW_SIZE, hints)
             actions = game.property("_NET_WM_ALLOWED_ACTIONS")
             self.assertIn("_NET_WM_ACTION_MOVE", actions)
             self.assertNotIn("MAXIMIZE", actions)

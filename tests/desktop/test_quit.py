@@ -11,6 +11,9 @@ BINARY = game_binary()
 class Quit(unittest.TestCase):
     def quit_and_expect_success(self, desktop, game):
         game.click(*QUIT)
+        self.expect_success(desktop, game)
+
+    def expect_success(self, desktop, game):
         self.assertEqual(game.wait(), 0)
         self.assertTrue(desktop.lock_is_free(), "the lock is released")
 
@@ -25,7 +28,7 @@ class Quit(unittest.TestCase):
             start, leave = game.at(*NEW_GAME), game.at(*QUIT)
             # Both clicks inside the lot's first hundred milliseconds.
             desktop.xdotool("mousemove", *start, "click", 1, "mousemove", *leave, "click", 1)
-            self.assertEqual(game.wait(), 0)
+            self.expect_success(desktop, game)
 
     def test_in_mid_game(self):
         with Desktop(BINARY) as desktop:

@@ -2,28 +2,18 @@
 by rings of points just outside and just inside each edge, under each name
 players give Qt's Wayland platform."""
 
-import math
 import subprocess
 import unittest
 
 from desktop import game_binary, wait_until, WaylandDesktop
-from geometry import WINDOW_SIZE, NEW_GAME_BUTTON, QUIT_BUTTON
+from geometry import WINDOW_SIZE, NEW_GAME_BUTTON, QUIT_BUTTON, ring
 
 BINARY = game_binary()
-RING_POINTS = 40
 # Far enough from the edge to leave its soft pixels out, near enough to catch a
 # shape that is off by a few pixels.
 MARGIN = 3
 # weston's panel, whose clock may turn between two screenshots.
 PANEL_ROWS = 32
-
-
-def ring(left, top, width, height, margin):
-    """Points on the ellipse inscribed in a rectangle, grown by `margin` pixels."""
-    cx, cy = left + width / 2, top + height / 2
-    a, b = width / 2 + margin, height / 2 + margin
-    return [(round(cx + a * math.cos(2 * math.pi * i / RING_POINTS)),
-             round(cy + b * math.sin(2 * math.pi * i / RING_POINTS))) for i in range(RING_POINTS)]
 
 
 def purple(rgb):
@@ -92,8 +82,9 @@ class Wayland(unittest.TestCase):
                 outside = [p for p in ring(*button, 2) if not purple(self.shot.pixel(*p))]
                 self.assertEqual(outside, [], "points outside the button's oval that are not the window's picture")
                 # Inside, the button's green picture, but for where its characters' outline reaches.
-                inside = [p for p in ring(*button, -2) if green(self.shot.pixel(*p))]
-                self.assertGreaterEqual(len(inside), RING_POINTS * 3 // 4, "the button's green picture")
+                just_inside = ring(*button, -2)
+                inside = [p for p in just_inside if green(self.shot.pixel(*p))]
+                self.assertGreaterEqual(len(inside), len(just_inside) * 3 // 4, "the button's green picture")
 
 
 class WaylandEgl(Wayland):

@@ -47,16 +47,6 @@ INSTANTIATE_TEST_SUITE_P(Grid, Arrows,
                                            Step{8, Qt::Key_Right, 8}, Step{8, Qt::Key_Down, 8},
                                            Step{3, Qt::Key_Left, 3}, Step{5, Qt::Key_Right, 5}));
 
-// Space or Enter on a cell is a click on it.
-TEST_F(Keyboard, SpaceAndEnterOnACellClickIt) {
-    QSignalSpy clicks{&window, &ui::GameWindow::cell_clicked};
-    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
-        QTest::keyClick(cell(7), key);
-    ASSERT_EQ(clicks.size(), 3);
-    for (const auto& click : clicks)
-        EXPECT_EQ(click.at(0).toInt(), 7);
-}
-
 struct PressKey {
     const char* name;
     Qt::Key key;
@@ -69,7 +59,8 @@ void PrintTo(const PressKey& k, std::ostream* os) {
 
 class PressKeys : public Keyboard, public ::testing::WithParamInterface<PressKey> {};
 
-// Space, Enter and the keypad's Enter press a button, as they click a cell.
+// Space, Return and Enter, on the keypad or not, press a button and click a
+// cell.
 TEST_P(PressKeys, PressTheButtonsAndClickTheCells) {
     const auto& k = GetParam();
     QSignalSpy presses{&window, &ui::GameWindow::new_game_pressed};
@@ -84,6 +75,7 @@ TEST_P(PressKeys, PressTheButtonsAndClickTheCells) {
 INSTANTIATE_TEST_SUITE_P(Keys, PressKeys,
                          ::testing::Values(PressKey{"Space", Qt::Key_Space, Qt::NoModifier},
                                            PressKey{"Return", Qt::Key_Return, Qt::NoModifier},
+                                           PressKey{"Enter", Qt::Key_Enter, Qt::NoModifier},
                                            PressKey{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier}),
                          [](const auto& info) { return std::string{info.param.name}; });
 

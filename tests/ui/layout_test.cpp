@@ -1,56 +1,79 @@
+#include "layout/layout.h"
+#include "support/control_boxes.h"
 #include "window_fixture.h"
 
 #include <QFontInfo>
 #include <QTest>
+#include <functional>
+#include <optional>
+#include <string>
 
 namespace {
 
-struct Placement {
-    const char* name;
-    QRect pixels;
+using expected::ControlBox;
+
+QRect rect_of(const ControlBox& box) {
+    return {box.left, box.top, box.width, box.height};
+}
+
+bool is_the_window(const ControlBox& box) {
+    return box.name == layout::names::kWindow;
+}
+
+std::string name_of(const ::testing::TestParamInfo<ControlBox>& info) {
+    return expected::name_of(info.param);
+}
+
+// The window at a row's density: at 96 dpi the one the fixture shows.
+class AtADensity : public WindowTest, public ::testing::WithParamInterface<ControlBox> {
+protected:
+    const ui::GameWindow& at_density() {
+        const int twips_per_pixel = expected::twips_per_pixel(GetParam().dpi);
+        if (twips_per_pixel == 15)
+            return window;
+        return m_other.emplace(twips_per_pixel);
+    }
+
+private:
+    std::optional<ui::GameWindow> m_other;
 };
 
-void PrintTo(const Placement& p, std::ostream* os) {
-    *os << p.name;
-}
+using Geometry = AtADensity;
 
-class Geometry : public WindowTest, public ::testing::WithParamInterface<Placement> {};
-
-// Every control's place at 15 twips to the pixel, worked out by hand from the layout.
+// Every control's place at each density, as the table worked out by hand has it.
 TEST_P(Geometry, MatchesTheLayout) {
-    const auto& [name, pixels] = GetParam();
-    const auto* widget = window.findChild<QWidget*>(QString::fromLatin1(name));
-    ASSERT_NE(widget, nullptr) << name;
-    EXPECT_EQ(widget->geometry(), pixels) << name;
+    const ControlBox& box = GetParam();
+    const auto* widget = at_density().findChild<QWidget*>(QString::fromLatin1(box.name));
+    ASSERT_NE(widget, nullptr) << box.name;
+    EXPECT_EQ(widget->geometry(), rect_of(box)) << box.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Controls, Geometry,
-    ::testing::Values(Placement{"Picture1_0", {76, 56, 43, 43}}, Placement{"Picture1_1", {120, 56, 43, 43}},
-                      Placement{"Picture1_2", {164, 56, 43, 43}}, Placement{"Picture1_3", {76, 100, 43, 43}},
-                      Placement{"Picture1_4", {120, 100, 43, 43}},
-                      Placement{"Picture1_5", {164, 100, 43, 43}}, Placement{"Picture1_6", {76, 144, 43, 43}},
-                      Placement{"Picture1_7", {120, 144, 43, 43}},
-                      Placement{"Picture1_8", {164, 144, 43, 43}}, Placement{"Label1", {40, 64, 21, 99}},
-                      Placement{"Label2", {104, 24, 97, 25}}, Placement{"Command1", {215, 72, 49, 23}},
-                      Placement{"Command2", {215, 120, 49, 24}}, Placement{"Shape4", {6, 2, 290, 210}}),
-    [](const auto& info) { return std::string{info.param.name}; });
+INSTANTIATE_TEST_SUITE_P(Controls, Geometry,
+                         ::testing::ValuesIn(expected::boxes_where(std::not_fn(is_the_window))), name_of);
+
+class WindowPlace : public WindowTest, public ::testing::WithParamInterface<ControlBox> {};
+
+// The window's own place and size at each density as it is built; shown, it
+// keeps its size wherever the platform puts it.
+TEST_P(WindowPlace, MatchesTheLayout) {
+    const ControlBox& box = GetParam();
+    const ui::GameWindow built{expected::twips_per_pixel(box.dpi)};
+    EXPECT_EQ(built.geometry(), rect_of(box));
+    if (expected::twips_per_pixel(box.dpi) == 15) {
+        EXPECT_EQ(window.size(), rect_of(box).size());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Densities, WindowPlace, ::testing::ValuesIn(expected::boxes_where(is_the_window)),
+                         name_of);
 
 using Window = WindowTest;
 
-TEST_F(Window, HasTheLayoutsSizeAndTitle) {
-    EXPECT_EQ(window.size(), QSize(299, 218));
+TEST_F(Window, HasTheTitleAndIcon) {
     EXPECT_EQ(window.windowTitle(), "Tovrel");
     ASSERT_TRUE(QTest::qWaitFor([this] { return !window.windowIcon().isNull(); }, 2000))
         << "the icon comes just after the first frame";
     EXPECT_EQ(window.windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
-}
-
-TEST_F(Window, AtTwelveTwipsToThePixelTheButtonsKeepTheirRounding) {
-    ui::GameWindow larger{12};
-    EXPECT_EQ(larger.size(), QSize(374, 272));
-    EXPECT_EQ(larger.findChild<QWidget*>("Command1")->size(), QSize(61, 29));
-    EXPECT_EQ(larger.findChild<QWidget*>("Command2")->size(), QSize(61, 30));
 }
 
 TEST_F(Window, LabelsShowTheirTextsInTheirColours) {

@@ -1,21 +1,14 @@
 #include "ink.h"
+#include "support/ink_bands.h"
 #include "window_fixture.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace {
 
-// The lot label's characters as a player reads them: bands of ink down the
-// label, one for each character, each standing wholly inside the label and
-// centred across it.
-struct Band {
-    int top;
-    int bottom;
-    int left;
-    int right;
-};
-
+// The lot label's characters as a player reads them: a band of ink down the
+// label for each character, each standing wholly inside the label and centred
+// across it.
 struct Column {
     std::vector<Band> bands;
     int width;
@@ -23,37 +16,14 @@ struct Column {
     double ratio;
 };
 
-// Rows of the label holding its light yellow ink, grouped into bands, in
-// device pixels. A gap shorter than two pixels lies inside a character, as
-// between the stroke and the dot of "!".
+// The label's light yellow ink, in device pixels.
 Column read_column(ui::GameWindow& window, const QLabel& label) {
     const Picture shown{window.grab(label.geometry()).toImage()};
-    const auto is_ink = [](QColor colour) { return colour.green() > 100; };
-    Column column{{}, shown.device(label.width()), shown.device(label.height()), shown.ratio()};
-    const int shortest_gap = shown.device(2);
-    int blank_rows = shortest_gap;
-    for (int y = 0; y < column.height; ++y) {
-        int left = column.width;
-        int right = -1;
-        for (int x = 0; x < column.width; ++x) {
-            if (is_ink(shown.at(x, y))) {
-                left = std::min(left, x);
-                right = x;
-            }
-        }
-        if (right < 0) {
-            ++blank_rows;
-            continue;
-        }
-        if (blank_rows >= shortest_gap)
-            column.bands.push_back({y, y, left, right});
-        Band& band = column.bands.back();
-        band.bottom = y;
-        band.left = std::min(band.left, left);
-        band.right = std::max(band.right, right);
-        blank_rows = 0;
-    }
-    return column;
+    const int width = shown.device(label.width());
+    const int height = shown.device(label.height());
+    return {
+        ink_bands(width, height, shown.device(2), [&](int x, int y) { return shown.at(x, y).green() > 100; }),
+        width, height, shown.ratio()};
 }
 
 struct LotText {

@@ -1,5 +1,6 @@
 #include "layout/layout.h"
 #include "layout/texts.h"
+#include "support/ink_bands.h"
 #include "win32/fonts.h"
 #include "win32/text.h"
 #include "window_fixture.h"
@@ -19,37 +20,9 @@ bool close_to(Rgb pixel, Rgb colour) {
 }
 
 // The bands of rows that hold ink of `colour`: one to a character.
-struct Band {
-    int top, bottom, left, right;
-};
-
-// A gap shorter than two rows lies inside a character, as between the
-// stroke and the dot of "!".
 std::vector<Band> bands_of(const Canvas& label, Rgb colour) {
-    constexpr int kShortestGap = 2;
-    std::vector<Band> bands;
-    int blank_rows = kShortestGap;
-    for (int y = 0; y < label.height(); ++y) {
-        int left = label.width();
-        int right = -1;
-        for (int x = 0; x < label.width(); ++x)
-            if (close_to(label.at(x, y), colour)) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-        if (right < 0) {
-            ++blank_rows;
-            continue;
-        }
-        if (blank_rows >= kShortestGap)
-            bands.push_back({y, y, left, right});
-        Band& band = bands.back();
-        band.bottom = y;
-        band.left = std::min(band.left, left);
-        band.right = std::max(band.right, right);
-        blank_rows = 0;
-    }
-    return bands;
+    return ink_bands(label.width(), label.height(), 2,
+                     [&](int x, int y) { return close_to(label.at(x, y), colour); });
 }
 
 struct Column {

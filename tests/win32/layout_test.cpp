@@ -1,73 +1,72 @@
+#include "layout/layout.h"
+#include "support/control_boxes.h"
 #include "window_fixture.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace {
 
 using win32::controls::cell_id;
 namespace controls = win32::controls;
 
-struct Placement {
-    int dpi;
-    int id;
-    RECT place; // left, top, width, height
-};
+using expected::ControlBox;
 
-void PrintTo(const Placement& p, std::ostream* os) {
-    *os << "control " << p.id << " at " << p.dpi << " dpi";
+std::string name_of(const ::testing::TestParamInfo<ControlBox>& info) {
+    return expected::name_of(info.param);
 }
 
-class Geometry : public WindowTest, public ::testing::WithParamInterface<Placement> {};
+// The control a row of the table names, or none for the window itself and for
+// what the window paints rather than holds as a control.
+std::optional<int> control_id(std::string_view name) {
+    if (name.starts_with(layout::names::kCellPrefix))
+        return cell_id(name.back() - '0');
+    for (const auto& [named, id] : {std::pair{layout::names::kLotLabel, controls::kLotLabel},
+                                    std::pair{layout::names::kResultLabel, controls::kResultLabel},
+                                    std::pair{layout::names::kNewGameButton, controls::kNewGameButton},
+                                    std::pair{layout::names::kQuitButton, controls::kQuitButton}})
+        if (name == named)
+            return id;
+    return std::nullopt;
+}
+
+bool is_a_control(const ControlBox& box) {
+    return control_id(box.name).has_value();
+}
+
+bool is_the_window(const ControlBox& box) {
+    return box.name == layout::names::kWindow;
+}
+
+std::array<LONG, 4> ltwh(const ControlBox& box) {
+    return {box.left, box.top, box.width, box.height};
+}
+
+class Geometry : public WindowTest, public ::testing::WithParamInterface<ControlBox> {};
 
 TEST_P(Geometry, MatchesTheLayout) {
-    const auto& [dpi, id, expected] = GetParam();
-    ASSERT_NO_FATAL_FAILURE(open(dpi));
-    const RECT place = place_of(control(id));
-    EXPECT_EQ((std::array{place.left, place.top, place.right, place.bottom}),
-              (std::array{expected.left, expected.top, expected.right, expected.bottom}));
+    const ControlBox& box = GetParam();
+    ASSERT_NO_FATAL_FAILURE(open(box.dpi));
+    const RECT place = place_of(control(*control_id(box.name)));
+    EXPECT_EQ((std::array{place.left, place.top, place.right, place.bottom}), ltwh(box));
 }
 
-// Worked out by hand from the layout at 15, 12 and 10 twips to the pixel,
-// halves to the even neighbour: 448.5 is 448, 31.5 is 32.
-INSTANTIATE_TEST_SUITE_P(Controls, Geometry,
-                         ::testing::Values(Placement{96, cell_id(0), {76, 56, 43, 43}},
-                                           Placement{96, cell_id(4), {120, 100, 43, 43}},
-                                           Placement{96, cell_id(8), {164, 144, 43, 43}},
-                                           Placement{96, controls::kLotLabel, {40, 64, 21, 99}},
-                                           Placement{96, controls::kResultLabel, {104, 24, 97, 25}},
-                                           Placement{96, controls::kNewGameButton, {215, 72, 49, 23}},
-                                           Placement{96, controls::kQuitButton, {215, 120, 49, 24}},
-                                           Placement{120, cell_id(0), {95, 70, 54, 54}},
-                                           Placement{120, cell_id(4), {150, 125, 54, 54}},
-                                           Placement{120, cell_id(8), {205, 180, 54, 54}},
-                                           Placement{120, controls::kLotLabel, {50, 80, 26, 124}},
-                                           Placement{120, controls::kResultLabel, {130, 30, 121, 31}},
-                                           Placement{120, controls::kNewGameButton, {269, 90, 61, 29}},
-                                           Placement{120, controls::kQuitButton, {269, 150, 61, 30}},
-                                           Placement{144, cell_id(0), {114, 84, 65, 65}},
-                                           Placement{144, cell_id(4), {180, 150, 65, 65}},
-                                           Placement{144, cell_id(8), {246, 216, 65, 65}},
-                                           Placement{144, controls::kLotLabel, {60, 96, 32, 148}},
-                                           Placement{144, controls::kResultLabel, {156, 36, 146, 38}},
-                                           Placement{144, controls::kNewGameButton, {323, 108, 73, 35}},
-                                           Placement{144, controls::kQuitButton, {323, 180, 73, 36}}));
+INSTANTIATE_TEST_SUITE_P(Controls, Geometry, ::testing::ValuesIn(expected::boxes_where(is_a_control)),
+                         name_of);
 
-struct Size {
-    int dpi;
-    int width;
-    int height;
-};
+class WindowSize : public WindowTest, public ::testing::WithParamInterface<ControlBox> {};
 
-class WindowSize : public WindowTest, public ::testing::WithParamInterface<Size> {};
-
-// The window and both buttons are cut to the ellipse that fits their
-// rectangles: inside at the middle and just inside each side's midpoint,
-// outside at the corners.
+// The window has the layout's place and size, and it and both buttons are cut
+// to the ellipse that fits their rectangles: inside at the middle and just
+// inside each side's midpoint, outside at the corners.
 TEST_P(WindowSize, IsTheLayoutsAndOval) {
-    const auto [dpi, width, height] = GetParam();
-    ASSERT_NO_FATAL_FAILURE(open(dpi));
+    const ControlBox& box = GetParam();
+    ASSERT_NO_FATAL_FAILURE(open(box.dpi));
     RECT area{};
     GetWindowRect(window->handle(), &area);
-    EXPECT_EQ(area.right - area.left, width);
-    EXPECT_EQ(area.bottom - area.top, height);
+    EXPECT_EQ((std::array{area.left, area.top, area.right - area.left, area.bottom - area.top}), ltwh(box));
     for (HWND shaped :
          {window->handle(), control(controls::kNewGameButton), control(controls::kQuitButton)}) {
         RECT r{};
@@ -87,8 +86,8 @@ TEST_P(WindowSize, IsTheLayoutsAndOval) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Densities, WindowSize,
-                         ::testing::Values(Size{96, 299, 218}, Size{120, 374, 272}, Size{144, 448, 327}));
+INSTANTIATE_TEST_SUITE_P(Densities, WindowSize, ::testing::ValuesIn(expected::boxes_where(is_the_window)),
+                         name_of);
 
 using Window = WindowTest;
 
@@ -103,15 +102,23 @@ TEST_F(Window, HasNoFrameNoTaskbarButtonAndTheTitle) {
     EXPECT_STREQ(title, L"Tovrel");
 }
 
+// Laid out anew at 144 dpi, every control and the window stand where the
+// table has them at that density.
 TEST_F(Window, LaysItselfOutAnewForANewDensity) {
     ASSERT_NO_FATAL_FAILURE(open(96));
     window->lay_out(144);
-    const RECT place = place_of(control(controls::kQuitButton));
-    EXPECT_EQ((std::array{place.left, place.top, place.right, place.bottom}),
-              (std::array<LONG, 4>{323, 180, 73, 36}));
-    RECT area{};
-    GetWindowRect(window->handle(), &area);
-    EXPECT_EQ(area.right - area.left, 448);
+    for (const ControlBox& box :
+         expected::boxes_where([](const ControlBox& row) { return row.dpi == 144; })) {
+        if (is_the_window(box)) {
+            RECT area{};
+            GetWindowRect(window->handle(), &area);
+            EXPECT_EQ(area.right - area.left, box.width);
+            EXPECT_EQ(area.bottom - area.top, box.height);
+        } else if (is_a_control(box)) {
+            const RECT place = place_of(control(*control_id(box.name)));
+            EXPECT_EQ((std::array{place.left, place.top, place.right, place.bottom}), ltwh(box)) << box.name;
+        }
+    }
 }
 
 // The surface answers as title bar, so that it drags; a hidden cell lets the

@@ -1,22 +1,13 @@
 """The window under wine: oval, frameless, with no taskbar button; with a window manager and without."""
 
-import math
 import unittest
 
 from wine_desktop import WineDesktop  # first: it finds the Linux harness and its geometry
 
-from geometry import WINDOW_SIZE
+from geometry import WINDOW_SIZE, ring
 from ids import HTCAPTION, HTCLIENT, NEW_GAME_BUTTON, QUIT_BUTTON, cell
 
 WINDOW_MANAGERS = [True, False]
-
-
-def ring(left, top, width, height, offset):
-    """Points `offset` pixels outside (positive) or inside (negative) the window's inscribed ellipse."""
-    a, b = width / 2, height / 2
-    for step in range(72):
-        angle = 2 * math.pi * step / 72
-        yield (round(left + a + (a + offset) * math.cos(angle)), round(top + b + (b + offset) * math.sin(angle)))
 
 
 class Shape(unittest.TestCase):
@@ -28,9 +19,9 @@ class Shape(unittest.TestCase):
                 left, top, width, height = game.geometry()
                 self.assertEqual((width, height), WINDOW_SIZE, "no frame adds to the window")
                 shown = desktop.screenshot()
-                for x, y in ring(left, top, width, height, 2):
+                for x, y in ring(left, top, width, height, 2, points=72):
                     self.assertEqual(shown.pixel(x, y), bare.pixel(x, y), "just outside the oval at %d,%d" % (x, y))
-                for x, y in ring(left, top, width, height, -3):
+                for x, y in ring(left, top, width, height, -3, points=72):
                     self.assertNotEqual(shown.pixel(x, y), bare.pixel(x, y), "just inside the oval at %d,%d" % (x, y))
 
     def test_the_window_has_no_frame_and_no_taskbar_button(self):

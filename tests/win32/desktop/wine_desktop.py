@@ -5,7 +5,8 @@ program of ours (wine answers no accessibility interface).
 
 Every desktop copies the build's prefix, keeps a long-lived wine process up
 in it while it lasts (back-to-back starts without one now and then hang), and
-ends wine by its prefix. A missing tool fails the run, naming it.
+ends wine by its prefix. A missing tool fails the run, naming it. The Windows
+tests' own run (../wine_session) keeps wine up the same way.
 """
 
 import os
@@ -22,6 +23,7 @@ from desktop import Desktop, Game, PATIENCE, require, wait_until  # noqa: E402
 BUILD = os.environ.get("TOVREL_WINDOWS_BUILD", "")
 RUN_UNDER_WINE = os.path.join(HERE, "..", "..", "..", "cmake", "run-under-wine")
 WINESERVER = "/usr/lib/wine/wineserver"
+WINE_TOOLS = [WINESERVER, "/usr/lib/wine/wine64"]
 
 
 def built(path):
@@ -58,48 +60,63 @@ class WineGame(Game):
         self.process.stderr.close()
 
 
+class WineKeptUp:
+    """A long-lived wine process in a prefix for the length of a `with` block, started on a desktop; wine is
+    ended by its prefix afterwards. Wine's own start-up in a fresh prefix now and then ends or stalls before
+    any program of ours runs: such a start is ended by its prefix and tried again, twice at most, and said
+    on the standard error."""
+
+    def __init__(self, desktop, prefix, keeper):
+        self.desktop, self.prefix, self.keeper = desktop, prefix, keeper
+        self.process = None
+
+    def __enter__(self):
+        log = os.path.join(self.desktop.runtime_dir, "keep_wine_up.log")
+        for attempt in range(3):
+            if attempt:
+                print("wine did not come up in %s, trying again: %s" % (self.prefix, open(log).read().strip()),
+                      file=sys.stderr)
+                self.end()
+            with open(log, "w") as errors:
+                self.process = subprocess.Popen([RUN_UNDER_WINE, self.prefix, self.keeper], env=self.desktop.env(),
+                                                stdout=subprocess.PIPE, stderr=errors, text=True)
+            ready, _, _ = select.select([self.process.stdout], [], [], PATIENCE)
+            if ready and self.process.stdout.readline().strip() == "up":
+                return self
+        self.end()
+        raise AssertionError("wine did not come up in %s: %s" % (self.prefix, open(log).read().strip()))
+
+    def __exit__(self, *exc):
+        self.end()
+
+    def end(self):
+        subprocess.run([WINESERVER, "-k"], env=self.desktop.env(WINEPREFIX=self.prefix), timeout=PATIENCE)
+        if self.process is not None:
+            self.process.wait(timeout=PATIENCE)
+            self.process.stdout.close()
+            self.process = None
+
+
 class WineDesktop(Desktop):
     def __init__(self, window_manager=True, width=1024, height=768):
         super().__init__(built("win32/tovrel.exe"), width=width, height=height, window_manager=window_manager)
-        self.keeper = None
+        self.wine = None
 
     def __enter__(self):
-        require([WINESERVER, "/usr/lib/wine/wine64"])
+        require(WINE_TOOLS)
         super().__enter__()
         try:
             self.prefix = os.path.join(self.runtime_dir, "prefix")
             subprocess.run(["cp", "-a", built("wine-prefix"), self.prefix], check=True, timeout=120)
-            self.keep_wine_up()
+            self.wine = WineKeptUp(self, self.prefix, built("tests/win32/keep_wine_up.exe")).__enter__()
         except BaseException:
             self.__exit__(None, None, None)
             raise
         return self
 
-    def keep_wine_up(self):
-        """Starts the long-lived wine process and waits until it says it is up. Wine's own start-up in
-        a fresh prefix now and then ends or stalls before any program of ours runs: such a start is
-        ended by its prefix and tried again, twice at most, and said on the standard error."""
-        log = os.path.join(self.runtime_dir, "keep_wine_up.log")
-        for attempt in range(3):
-            if attempt:
-                print("wine did not come up in %s, trying again: %s" % (self.prefix, open(log).read().strip()),
-                      file=sys.stderr)
-                subprocess.run([WINESERVER, "-k"], env=self.env(WINEPREFIX=self.prefix), timeout=PATIENCE)
-                self.keeper.wait(timeout=PATIENCE)
-                self.keeper.stdout.close()
-            with open(log, "w") as errors:
-                self.keeper = subprocess.Popen([RUN_UNDER_WINE, self.prefix, built("tests/win32/keep_wine_up.exe")],
-                                               env=self.env(), stdout=subprocess.PIPE, stderr=errors, text=True)
-            ready, _, _ = select.select([self.keeper.stdout], [], [], PATIENCE)
-            if ready and self.keeper.stdout.readline().strip() == "up":
-                return
-        raise AssertionError("wine did not come up in %s: %s" % (self.prefix, open(log).read().strip()))
-
     def __exit__(self, *exc):
-        if self.keeper is not None:
-            subprocess.run([WINESERVER, "-k"], env=self.env(WINEPREFIX=self.prefix), timeout=PATIENCE)
-            self.keeper.wait(timeout=PATIENCE)
-            self.keeper.stdout.close()
+        if self.wine is not None:
+            self.wine.__exit__(*exc)
         super().__exit__(*exc)
 
     def start(self, wrapper=(), **env):
