@@ -17,7 +17,8 @@ from wine_desktop import BUILD, PATIENCE, RUN_UNDER_WINE, WineDesktop, require  
 # The entry among the programs to remove, and the product's own, where the icon is named.
 UNINSTALL = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\%s"
 PRODUCT = r"HKCU\Software\Microsoft\Installer\Products\%s"
-PLACED = ["tovrel.exe", "LICENSE", "fonts/ARPHICPL.TXT", "fonts/FONT-NOTICE.txt"]
+PLACED = ["tovrel.exe", "LICENSE", "fonts/ARPHICPL.TXT", "fonts/FONT-NOTICE.txt", "licences/mingw-w64.txt",
+          "licences/RUNTIME-NOTICE.txt"]
 WINDOW_SIZE = (299, 218)
 
 
