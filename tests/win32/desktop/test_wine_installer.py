@@ -17,6 +17,8 @@ from wine_desktop import BUILD, PATIENCE, RUN_UNDER_WINE, WineDesktop, require  
 # The entry among the programs to remove, and the product's own, where the icon is named.
 UNINSTALL = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\%s"
 PRODUCT = r"HKCU\Software\Microsoft\Installer\Products\%s"
+# The key the installer keeps its own components' places in, as an exported hive writes it.
+GAMES_KEY = "\\software\\tovrel]"
 PLACED = ["tovrel.exe", "LICENSE", "fonts/ARPHICPL.TXT", "fonts/FONT-NOTICE.txt", "licences/mingw-w64.txt",
           "licences/RUNTIME-NOTICE.txt"]
 WINDOW_SIZE = (299, 218)
@@ -69,8 +71,8 @@ class Installer(unittest.TestCase):
         self.properties = {row["Property"]: row["Value"] for row in table(self.msi, "Property")}
         components = [row["ComponentId"] for row in table(self.msi, "Component")]
         codes = [self.properties["ProductCode"], self.properties["UpgradeCode"]] + components
-        # What names the game wherever Windows Installer or the game keeps it.
-        self.names = ["tovrel"] + [code.strip("{}").lower() for code in codes] + [packed(c).lower() for c in codes]
+        # What names the game wherever Windows Installer or the installer's own key keeps it.
+        self.codes = [code.strip("{}").lower() for code in codes] + [packed(code).lower() for code in codes]
 
     def wine(self, desktop, *command):
         return subprocess.run([RUN_UNDER_WINE, desktop.prefix] + list(command), env=desktop.env(),
@@ -113,8 +115,8 @@ class Installer(unittest.TestCase):
                     folders.add(path)
         return paths, folders
 
-    def naming_the_game(self, text):
-        return [name for name in self.names if name in text.lower()]
+    def naming_the_game(self, registry):
+        return [name for name in [GAMES_KEY] + self.codes if name in registry]
 
     def test_installs_starts_upgrades_and_removes_cleanly(self):
         with WineDesktop() as desktop:
@@ -148,7 +150,9 @@ class Installer(unittest.TestCase):
                                     "Tovrel.lnk")
             self.assertTrue(os.path.isfile(shortcut), "the Start-menu entry")
 
-            self.assertIn(packed(code).lower(), self.registry(desktop), "the product known to Windows Installer")
+            installed = self.registry(desktop)
+            self.assertIn(packed(code).lower(), installed, "the product known to Windows Installer")
+            self.assertIn(GAMES_KEY, installed, "the installer's own key")
 
             desktop.binary = os.path.join(folder, "tovrel.exe")
             game = desktop.start().wait_for_window()
@@ -162,7 +166,7 @@ class Installer(unittest.TestCase):
             files_after, folders_after = self.files(desktop)
             left = files_after - files_before
             self.assertEqual(left - folders_after, set(), "files left behind")
-            self.assertEqual([path for path in left if self.naming_the_game(path)], [], "folders left behind")
+            self.assertEqual([path for path in left if "tovrel" in path.lower()], [], "folders left behind")
 
 
 if __name__ == "__main__":
