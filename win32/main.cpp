@@ -1,6 +1,7 @@
 // Tovrel on Windows: start-up and the end of the program.
 #include "game/game.h"
 #include "game/seeded_random.h"
+#include "win32/dpi.h"
 #include "win32/game_window.h"
 #include "win32/single_copy.h"
 
@@ -50,7 +51,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     game::SeededRandom random;
     random.randomize();
     std::optional<game::Game> rules;
-    win32::GameWindow window{static_cast<int>(GetDpiForSystem()),
+    win32::GameWindow window{win32::system_dpi(),
                              {[&rules] { rules->new_game_pressed(); },
                               [&rules](int cell) { rules->cell_clicked(cell); },
                               [&rules] { rules->lot_tick(); }, [&rules] { rules->blink_tick(); }}};
@@ -59,8 +60,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         return 1;
     }
     // The window goes by the density of the screen it stands on.
-    if (const int dpi = static_cast<int>(GetDpiForWindow(window.handle()));
-        dpi != 0 && dpi != static_cast<int>(GetDpiForSystem()))
+    if (const int dpi = win32::window_dpi(window.handle()); dpi != win32::system_dpi())
         window.lay_out(dpi);
     rules.emplace(window, random);
 

@@ -3,8 +3,13 @@ its own, with a notice of the change beside the font's copyright and licence,
 as the Arphic Public License asks of a modified font.
 
     make_font_subset.py UKAI.TTC TEXT OUTPUT.TTF
+
+The subset's dates are the face's own, or the build's date where
+SOURCE_DATE_EPOCH gives one: never the time it was made, so that two builds
+of the game are the same to the byte.
 """
 
+import os
 import sys
 
 from fontTools import subset
@@ -20,7 +25,7 @@ DESCRIPTION = 10
 
 
 def main(source, text, output):
-    font = TTFont(source, fontNumber=0)
+    font = TTFont(source, fontNumber=0, recalcTimestamp="SOURCE_DATE_EPOCH" in os.environ)
     options = subset.Options()
     options.name_IDs = ["*"]
     options.name_languages = ["*"]

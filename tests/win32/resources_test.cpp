@@ -30,7 +30,9 @@ TEST_F(Resources, TheManifestAsksForWhatTheWindowNeeds) {
     const std::string manifest = resource(RT_MANIFEST, MAKEINTRESOURCEW(1));
     ASSERT_FALSE(manifest.empty());
     for (const char* wanted : {"PerMonitorV2", "true/pm", "asInvoker", "Microsoft.Windows.Common-Controls",
-                               "version=\"6.0.0.0\"", "<activeCodePage", "UTF-8"})
+                               "version=\"6.0.0.0\"", "<activeCodePage", "UTF-8",
+                               // Windows 7 among the Windows it is made for
+                               "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}"})
         EXPECT_NE(manifest.find(wanted), std::string::npos) << wanted;
 }
 

@@ -12,6 +12,8 @@ require_program(x86_64-w64-mingw32-g++-posix g++-mingw-w64-x86-64-posix)
 require_program(x86_64-w64-mingw32-windres binutils-mingw-w64-x86-64)
 require_program(wine64 wine64)
 require_program(Xvfb xvfb)
+require_program(wixl wixl)
+require_program(msiinfo msitools)
 
 function(run step)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE result)
