@@ -100,12 +100,12 @@ void GameWindow::paint_cell(HDC dc, int index, const RECT& area, bool focused) c
         surface_under(cell.window).draw_onto(buffer.dc(), 0, 0);
         return;
     }
-    Canvas canvas{inside.right, inside.bottom, Rgb::of(layout::kCellBackColor)};
+    Canvas canvas{inside.right, inside.bottom, Rgb::of(layout::kCellColour)};
     paint_sunken_edge(canvas);
 
     // The marks, in twips from the inner area's corner, the pen ten pixels
     // wide; the inner area clips them.
-    Canvas inner{inside.right - 2 * kBorder, inside.bottom - 2 * kBorder, Rgb::of(layout::kCellBackColor)};
+    Canvas inner{inside.right - 2 * kBorder, inside.bottom - 2 * kBorder, Rgb::of(layout::kCellColour)};
     const double unit = 1.0 / m_twips_per_pixel;
     for (const Stroke& stroke : cell.strokes) {
         if (stroke.kind == Stroke::Kind::circle)

@@ -5,8 +5,8 @@
 namespace {
 
 struct Cell {
-    int scale_width;
-    int scale_height;
+    int inner_width;
+    int inner_height;
     layout::CircleMark circle;
     layout::CrossMark cross;
 };
