@@ -84,12 +84,16 @@ int main(int argc, char* argv[]) {
     claim.lock().hold_against_removal(window);
     // A second start brings this window forward, since it has no taskbar
     // button to be found by; without the channel the game plays on.
-    shell::ComeForwardListener listener{
-        [&window](const QByteArray& activation_token) { shell::bring_forward(window, activation_token); }};
-    if (const int channel = claim.take_channel(); channel >= 0) {
-        if (const QString problem = listener.listen(channel); !problem.isEmpty())
-            say(problem);
-    }
+    // Once the window has gone the game is ending, and a second start that
+    // hears no answer claims a game of its own.
+    shell::ComeForwardListener listener{[&window](const QByteArray& activation_token) {
+        if (!window.isVisible())
+            return false;
+        shell::bring_forward(window, activation_token);
+        return true;
+    }};
+    for (const int channel : claim.take_channels())
+        listener.listen(channel);
 
     game::Game rules{window, app::random_source()};
     app::connect_rules(window, rules);

@@ -1,6 +1,7 @@
 """One copy per user: a second start ends at once, without a window."""
 
 import contextlib
+import hashlib
 import os
 import queue
 import signal
@@ -12,8 +13,62 @@ import unittest
 
 from desktop import game_binary, Desktop, PATIENCE, require, wait_until
 from geometry import QUIT
+from privilege import as_another_user
 
 BINARY = game_binary()
+ALREADY_RUNNING = "tovrel: Tovrel is already running"
+
+# Another user's program at a name: it takes its place and says so, then does what its first argument
+# says with every connection until its standard input closes.
+SQUATTER = """import socket, sys, threading, time
+mode, name = sys.argv[1], bytes.fromhex(sys.argv[2])
+s = socket.socket(socket.AF_UNIX)
+s.bind(name)
+if mode != "binds":
+    s.listen(0 if mode == "never accepts" else 64)
+print("ready", flush=True)
+
+def answer(c):
+    try:
+        if mode == "answers garbage":
+            c.sendall(bytes(range(256)))
+        elif mode == "answers slowly":
+            time.sleep(2)
+            c.sendall(b"tovrel: here\\n")
+        elif mode == "accepts and reads":
+            c.recv(4096)
+        c.recv(1)
+    except OSError:
+        pass
+
+def serve():
+    while mode != "binds" and mode != "never accepts":
+        threading.Thread(target=answer, args=(s.accept()[0],), daemon=True).start()
+
+threading.Thread(target=serve, daemon=True).start()
+sys.stdin.read()
+"""
+
+
+def abstract_name(runtime_dir):
+    """The abstract name a copy of the game listens on for this runtime directory, as any user can work out."""
+    digest = hashlib.sha256(os.fsencode(os.path.realpath(runtime_dir))).hexdigest()[:32]
+    return b"\0tovrel-" + digest.encode()
+
+
+@contextlib.contextmanager
+def squatting(command, mode, name):
+    """Another user's program, holding `name` in the way `mode` says, for the length of the block."""
+    squatter = subprocess.Popen(command + [mode, name.hex()], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                text=True)
+    try:
+        if squatter.stdout.readline().strip() != "ready":
+            raise RuntimeError("another user's program could not take the name")
+        yield
+    finally:
+        squatter.stdin.close()
+        squatter.wait(timeout=30)
+        squatter.stdout.close()
 
 
 def holds_lock(desktop, game):
@@ -92,6 +147,21 @@ class SingleCopy(unittest.TestCase):
             self.assertIn("tovrel: Tovrel is already running", second.stderr)
             game.click(*QUIT)
             self.assertEqual(game.wait(), 0)
+
+    def test_no_other_user_keeps_the_game_from_starting(self):
+        command = as_another_user() + ["python3", "-c", SQUATTER]
+        # Each row: what another user's program does at the abstract name of this user's runtime directory.
+        for mode in ("never accepts", "binds", "accepts and reads", "answers garbage", "answers slowly"):
+            with self.subTest(mode), Desktop(BINARY) as desktop, \
+                    squatting(command, mode, abstract_name(desktop.runtime_dir)):
+                game = desktop.start().wait_for_window()
+                for _ in range(2):
+                    second = desktop.start_to_the_end()
+                    self.assertEqual((second.returncode, second.stderr.splitlines()), (0, [ALREADY_RUNNING]))
+                self.assertEqual(len(desktop.windows_of(game.process.pid)), 1)
+                game.click(*QUIT)
+                self.assertEqual(game.wait(), 0)
+                self.assertEqual(game.stderr(), "", "the game has nothing to say")
 
     def test_a_new_copy_starts_after_one_was_killed(self):
         with Desktop(BINARY) as desktop:
