@@ -43,7 +43,6 @@ void say(const QString& line) {
 int main(int argc, char* argv[]) {
     shell::open_closed_standard_streams();
     shell::prefix_toolkit_messages();
-    shell::forget_relative_runtime_directory();
     QCoreApplication::setApplicationName(QStringLiteral("tovrel"));
 
     // One copy at a time, decided before anything shows. Static, so that the

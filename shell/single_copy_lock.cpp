@@ -1,9 +1,10 @@
 #include "shell/single_copy_lock.h"
 
+#include "shell/runtime_directory.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileSystemWatcher>
-#include <QStandardPaths>
 #include <QTimer>
 #include <cerrno>
 #include <cstdio>
@@ -45,12 +46,11 @@ SingleCopyLock::~SingleCopyLock() {
     release();
 }
 
-// Qt's runtime location is $XDG_RUNTIME_DIR, or a directory of its own that it
-// creates mode 0700; it refuses one that another user owns or can write.
-// Never /tmp itself, where anyone could hold the lock.
+// Never in a folder that another user may enter or write, where anyone could
+// hold the lock.
 SingleCopyLock::Outcome SingleCopyLock::acquire() {
     if (m_directory.isEmpty()) {
-        m_directory = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        m_directory = private_runtime_directory();
         if (m_directory.isEmpty()) {
             m_error = QStringLiteral("no private runtime directory for the single-copy lock");
             return Outcome::failed;

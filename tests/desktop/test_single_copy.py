@@ -3,7 +3,10 @@
 import contextlib
 import hashlib
 import os
+import pwd
 import queue
+import shutil
+import socket
 import signal
 import subprocess
 import tempfile
@@ -162,6 +165,29 @@ class SingleCopy(unittest.TestCase):
                 game.click(*QUIT)
                 self.assertEqual(game.wait(), 0)
                 self.assertEqual(game.stderr(), "", "the game has nothing to say")
+
+    def test_no_other_user_takes_the_folder_of_a_start_without_a_runtime_directory(self):
+        """Without $XDG_RUNTIME_DIR the claim goes to runtime-USER in the temporary folder; where another
+        user has made that first, to the user's own cache, where nobody else may write."""
+        as_other = as_another_user()
+        shared = tempfile.mkdtemp(prefix="tovrel-shared-tmp-")
+        self.addCleanup(shutil.rmtree, shared, ignore_errors=True)
+        os.chmod(shared, 0o1777)
+        taken = os.path.join(shared, "runtime-" + pwd.getpwuid(os.geteuid()).pw_name)
+        subprocess.run(as_other + ["mkdir", "-m", "0700", taken], check=True)
+        with Desktop(BINARY) as desktop:
+            home = os.path.join(desktop.runtime_dir, "home")
+            os.mkdir(home, 0o700)
+            unset = ["env", "-u", "XDG_RUNTIME_DIR", "-u", "XDG_CACHE_HOME"]
+            game = desktop.start(unset, TMPDIR=shared, HOME=home).wait_for_window()
+            second = desktop.start_to_the_end(unset, TMPDIR=shared, HOME=home)
+            self.assertEqual((second.returncode, second.stderr.splitlines()), (0, [ALREADY_RUNNING]))
+            folder = os.path.join(home, ".cache", "tovrel", "runtime-" + socket.gethostname())
+            self.assertEqual(sorted(os.listdir(folder)), ["tovrel.channel", "tovrel.lock"])
+            self.assertEqual(os.listdir(taken), [], "nothing in the folder another user made")
+            game.click(*QUIT)
+            self.assertEqual(game.wait(), 0)
+            self.assertEqual(game.stderr(), "", "the game has nothing to say")
 
     def test_a_new_copy_starts_after_one_was_killed(self):
         with Desktop(BINARY) as desktop:
