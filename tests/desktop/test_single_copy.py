@@ -197,6 +197,23 @@ class SingleCopy(unittest.TestCase):
             self.assertTrue(os.path.exists(desktop.lock_file()), "the killed copy's lock is still there")
             desktop.start().wait_for_window()
 
+    def test_a_start_that_finds_the_game_ending_gets_a_game(self):
+        """The game is stopped, so that a new start's request waits in its queue; it is then ended by a
+        signal while the new start waits for its answer."""
+        for sent in (signal.SIGKILL, signal.SIGTERM, signal.SIGUSR1, signal.SIGUSR2):
+            with self.subTest(signal=sent.name), Desktop(BINARY) as desktop:
+                for _ in range(3):
+                    game = desktop.start().wait_for_window()
+                    game.process.send_signal(signal.SIGSTOP)
+                    after = desktop.start()
+                    time.sleep(0.2)
+                    game.process.send_signal(sent)
+                    game.process.send_signal(signal.SIGCONT)
+                    after.wait_for_window()
+                    game.wait()
+                    after.click(*QUIT)
+                    self.assertEqual(after.wait(), 0)
+
     def test_a_start_right_after_a_quit_gets_a_game(self):
         def answering(xvfb):
             return contextlib.nullcontext()
