@@ -42,6 +42,7 @@ void say(const QString& line) {
 
 int main(int argc, char* argv[]) {
     shell::open_closed_standard_streams();
+    shell::ignore_broken_pipes();
     shell::prefix_toolkit_messages();
     QCoreApplication::setApplicationName(QStringLiteral("tovrel"));
 
