@@ -64,6 +64,10 @@ int main(int argc, char* argv[]) {
     shell::keep_runtime_directory(claim.lock().directory());
 
     const auto app = make_application(argc, argv);
+    if (const QString unseen = shell::unseen_platform(); !unseen.isEmpty()) {
+        say(unseen);
+        return 1;
+    }
     if (const QString missing = ui::install_font_substitutes(); !missing.isEmpty())
         say(missing);
     ui::install_accessibility();
