@@ -55,7 +55,7 @@ int main(int argc, char* argv[]) {
             say(claim.problem());
         break;
     case shell::SingleCopyClaim::Outcome::already_running:
-        std::fputs("tovrel: Tovrel is already running\n", stderr);
+        say(claim.problem().isEmpty() ? QStringLiteral("Tovrel is already running") : claim.problem());
         return 0;
     case shell::SingleCopyClaim::Outcome::failed:
         say(claim.problem());

@@ -71,6 +71,12 @@ SingleCopyClaim::Outcome SingleCopyClaim::claim(QByteArrayView activation_token)
             return Outcome::failed;
         }
     }
+    // The lock is in a folder of this user's alone: its holder is this user's,
+    // and perhaps a copy that was stopped before it could listen.
+    if (m_lock.held_by_a_copy()) {
+        m_problem = QStringLiteral("Tovrel is already running, but does not answer");
+        return Outcome::already_running;
+    }
     m_problem = QStringLiteral("cannot lock %1: another program holds it").arg(m_lock.path());
     return Outcome::failed;
 }

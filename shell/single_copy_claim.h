@@ -27,7 +27,8 @@ public:
     // A second start has asked the running copy to come forward, with the
     // launcher's activation token if any, when this answers already_running.
     Outcome claim(QByteArrayView activation_token);
-    // Why the claim failed, or why it was made without its channel file, in one line.
+    // Why the claim failed, why it was made without its channel file, or why
+    // the running copy was not asked to come forward, in one line.
     const QString& problem() const { return m_problem; }
 
     SingleCopyLock& lock() { return m_lock; }

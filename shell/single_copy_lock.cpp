@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace shell {
@@ -101,6 +102,38 @@ bool SingleCopyLock::holds_file_at_path() const {
     struct stat at_path {};
     return ::fstat(m_fd, &held) == 0 && ::lstat(QFile::encodeName(m_path).constData(), &at_path) == 0 &&
            held.st_dev == at_path.st_dev && held.st_ino == at_path.st_ino;
+}
+
+namespace {
+
+bool same_file(const char* one, const char* other) {
+    struct stat first {};
+    struct stat second {};
+    return ::stat(one, &first) == 0 && ::stat(other, &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
+} // namespace
+
+// The kernel lists each lock with its holder's process and the file's
+// device and inode: "1: FLOCK ADVISORY WRITE 4242 08:01:1234 0 EOF".
+bool SingleCopyLock::held_by_a_copy() const {
+    struct stat lock {};
+    if (::stat(QFile::encodeName(m_path).constData(), &lock) != 0)
+        return false;
+    const QByteArray file = QByteArray::number(major(lock.st_dev), 16).rightJustified(2, '0') + ':' +
+                            QByteArray::number(minor(lock.st_dev), 16).rightJustified(2, '0') + ':' +
+                            QByteArray::number(static_cast<qulonglong>(lock.st_ino));
+    QFile locks{QStringLiteral("/proc/locks")};
+    if (!locks.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : locks.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 6 && fields[1] == "FLOCK" && fields[5] == file &&
+            same_file(("/proc/" + fields[4] + "/exe").constData(), "/proc/self/exe"))
+            return true;
+    }
+    return false;
 }
 
 // A watch may fire many times for one change; the player hears of it once.

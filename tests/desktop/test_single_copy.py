@@ -16,7 +16,7 @@ import unittest
 
 from desktop import game_binary, Desktop, PATIENCE, require, wait_until
 from geometry import QUIT
-from privilege import as_another_user
+from privilege import as_another_user, private_mounts
 
 BINARY = game_binary()
 ALREADY_RUNNING = "tovrel: Tovrel is already running"
@@ -51,6 +51,13 @@ def serve():
 threading.Thread(target=serve, daemon=True).start()
 sys.stdin.read()
 """
+
+
+def in_another_network_namespace():
+    """A command prefix that runs in a network namespace of its own, as this user."""
+    if os.geteuid() == 0:
+        return ["unshare", "--net"]
+    return ["unshare", "--user", "--map-current-user", "--net"]
 
 
 def abstract_name(runtime_dir):
@@ -188,6 +195,66 @@ class SingleCopy(unittest.TestCase):
             game.click(*QUIT)
             self.assertEqual(game.wait(), 0)
             self.assertEqual(game.stderr(), "", "the game has nothing to say")
+
+    def test_one_copy_whatever_the_runtime_folder_is_called(self):
+        def spelled(change):
+            def second(desktop):
+                return (), {"XDG_RUNTIME_DIR": change(desktop.runtime_dir)}
+            return second
+
+        def through_a_linked_parent(desktop):
+            parent, name = os.path.split(desktop.runtime_dir)
+            link = os.path.join(desktop.runtime_dir, "parent")
+            os.symlink(parent, link)
+            return (), {"XDG_RUNTIME_DIR": os.path.join(link, name)}
+
+        def as_a_link(desktop):
+            link = desktop.runtime_dir + ".link"
+            os.symlink(desktop.runtime_dir, link)
+            self.addCleanup(os.remove, link)
+            return (), {"XDG_RUNTIME_DIR": link}
+
+        def bind_mounted(desktop):
+            other = tempfile.mkdtemp(prefix="tovrel-bound-")
+            self.addCleanup(os.rmdir, other)
+            wrapper = private_mounts().create + ["sh", "-ec", 'mount --bind "$1" "$2"\nshift 2\nexec "$@"', "sh",
+                                                 desktop.runtime_dir, other]
+            return wrapper, {"XDG_RUNTIME_DIR": other}
+
+        def another_network_namespace(desktop):
+            return in_another_network_namespace(), {}
+
+        # Each row: how the second start reaches the runtime folder of the first.
+        rows = [
+            ("a trailing slash", spelled(lambda folder: folder + "/")),
+            ("a double slash", spelled(lambda folder: folder.replace("/", "//"))),
+            ("a dot", spelled(lambda folder: os.path.join(os.path.dirname(folder), ".", os.path.basename(folder)))),
+            ("a dot-dot", spelled(lambda folder: os.path.join(folder, "tmp", ".."))),
+            ("a symbolic link in a parent", through_a_linked_parent),
+            ("a symbolic link as the folder", as_a_link),
+            ("a bind mount", bind_mounted),
+            ("another network namespace", another_network_namespace),
+        ]
+        for name, second_start in rows:
+            with self.subTest(name), Desktop(BINARY) as desktop:
+                game = desktop.start().wait_for_window()
+                wrapper, env = second_start(desktop)
+                second = desktop.start_to_the_end(wrapper, **env)
+                self.assertEqual((second.returncode, second.stderr.splitlines()), (0, [ALREADY_RUNNING]))
+                self.assertEqual(len(desktop.windows_of(game.process.pid)), 1)
+
+    def test_one_copy_with_the_runtime_folder_set_in_one_start_and_unset_in_another(self):
+        """As under su, ssh or cron: the session's folder in /run/user, which only the system makes, set in
+        the desktop's start and unset in the next; both in a mount namespace with a /run/user of its own."""
+        namespace = private_mounts()
+        session = ('mount -t tmpfs -o mode=0755 tmpfs /run/user\n'
+                   'mkdir -m 0700 /run/user/$(id -u)\n'
+                   'XDG_RUNTIME_DIR=/run/user/$(id -u) exec "$@"')
+        with Desktop(BINARY) as desktop:
+            game = desktop.start(namespace.create + ["sh", "-ec", session, "sh"]).wait_for_window()
+            second = desktop.start_to_the_end(namespace.joining(game.process.pid) + ["env", "-u", "XDG_RUNTIME_DIR"])
+            self.assertEqual((second.returncode, second.stderr.splitlines()), (0, [ALREADY_RUNNING]))
+            self.assertEqual(os.listdir(desktop.temp_dir), [], "no claim in the temporary folder")
 
     def test_a_new_copy_starts_after_one_was_killed(self):
         with Desktop(BINARY) as desktop:
