@@ -18,9 +18,10 @@ BINARY = game_binary()
 REQUEST = b"tovrel: come forward\n"
 ALREADY_RUNNING = ["tovrel: Tovrel is already running"]
 # A second start waits at most half a second for a copy that does not answer:
-# measured at 0.50 to 0.51 s in all, its own start included, with the queue
-# full, and 0.02 s for a stopped copy, at a load average of 12 to 22 on 15
-# cores. Five seconds, or a wait for a copy that never answers, fails.
+# measured at 0.51 to 0.52 s in all, its own start included, for a stopped
+# copy that has its request but does not answer, and 0.01 to 0.02 s with the
+# queue full, at a load average of 4 to 7 on 15 cores. Five seconds, or a wait
+# for a copy that never answers, fails.
 SECOND_START_BOUND = 2.5
 
 
