@@ -94,6 +94,23 @@ class Drag(unittest.TestCase):
                             "the window follows the pointer while the button is down")
             self.assert_stays_put_while_hovering(desktop, game, "a drag")
 
+    def test_a_drag_after_the_window_manager_crashed_mid_move_keeps_the_point_under_the_pointer(self):
+        with Desktop(BINARY) as desktop:
+            game = desktop.start().wait_for_window()
+            x, y = game.at(*BACKGROUND)
+            desktop.xdotool("mousemove", x, y, "mousedown", 1)
+            left, top, _, _ = game.geometry()
+            try:
+                for step in range(1, 5):
+                    desktop.xdotool("mousemove", x + 15 * step, y + 10 * step)
+                wait_until(lambda: game.geometry()[:2] != (left, top), PATIENCE, "the window manager's move")
+                desktop.crash_window_manager()
+            finally:
+                desktop.xdotool("mouseup", 1)
+            place = wait_until(game.settled_place, 5, "the window to settle")
+            self.assertEqual(game.drag(*BACKGROUND, 30, 20, timeout=5), (30, 20),
+                             "the window keeps the pressed point under the pointer from %s" % (place,))
+
     def test_a_hidden_cell_of_the_blinking_line_drags_the_window(self):
         with Desktop(BINARY) as desktop:
             game = desktop.start().wait_for_window()

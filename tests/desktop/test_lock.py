@@ -10,6 +10,8 @@ import shutil
 import signal
 import socket
 import stat
+import subprocess
+import sys
 import unittest
 
 from desktop import game_binary, Desktop, PATIENCE, require, wait_until
@@ -209,6 +211,28 @@ class Lock(unittest.TestCase):
             self.assertEqual(game.wait(timeout=PATIENCE), 0)
             self.assertEqual(game.stderr().splitlines(),
                              ["tovrel: cannot lock %s: it is a named pipe" % desktop.lock_file()])
+
+    def test_a_copy_stopped_before_it_listens_is_still_the_game(self):
+        """A copy that holds the lock and has not yet listened, stopped there: made by taking the lock and
+        then becoming the game, which holds it from then on, and stopping that as soon as it runs."""
+        hold_then_run = ("import fcntl, os, sys\n"
+                         "fd = os.open(sys.argv[1], os.O_CREAT | os.O_RDONLY, 0o600)\n"
+                         "fcntl.flock(fd, fcntl.LOCK_EX)\n"
+                         "os.set_inheritable(fd, True)\n"
+                         "os.execv(sys.argv[2], sys.argv[2:])\n")
+        with Desktop(BINARY) as desktop:
+            holder = subprocess.Popen([sys.executable, "-c", hold_then_run, desktop.lock_file(), BINARY],
+                                      env=desktop.env(), stderr=subprocess.DEVNULL)
+            try:
+                wait_until(lambda: os.path.realpath("/proc/%d/exe" % holder.pid) == os.path.realpath(BINARY),
+                           PATIENCE, "the game to run")
+                holder.send_signal(signal.SIGSTOP)
+                second = desktop.start_to_the_end()
+                self.assertEqual((second.returncode, second.stderr.splitlines()),
+                                 (0, ["tovrel: Tovrel is already running, but does not answer"]))
+            finally:
+                holder.kill()
+                holder.wait()
 
     def assert_second_copy_refused(self, desktop, wrapper=()):
         second = desktop.start_to_the_end(wrapper)

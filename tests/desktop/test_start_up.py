@@ -22,6 +22,53 @@ class StartUp(unittest.TestCase):
                     self.assertEqual(lock.read(), b"", "nothing is written into the lock")
                 self.assertIsNone(game.process.poll())
 
+    def test_with_standard_error_on_a_pipe_nobody_reads(self):
+        def unread_error(desktop, **env):
+            read_end, write_end = os.pipe()
+            os.close(read_end)
+            try:
+                return subprocess.Popen([BINARY], env=desktop.env(**env), stdout=subprocess.DEVNULL,
+                                        stderr=write_end)
+            finally:
+                os.close(write_end)
+
+        def shown(desktop, process):
+            wait_until(lambda: process.poll() is not None or desktop.windows_of(process.pid), PATIENCE,
+                       "the game's window")
+            return process
+
+        def missing_face(desktop):
+            """The game says at start that no Chinese face is installed."""
+            return shown(desktop, unread_error(desktop, FONTCONFIG_FILE=font_config(
+                desktop, ["/usr/share/fonts/truetype/dejavu"], False)))
+
+        def lock_taken(desktop):
+            """The game says, while it runs, that something else stands where its lock was."""
+            process = shown(desktop, unread_error(desktop))
+            pipe = os.path.join(desktop.runtime_dir, "pipe")
+            os.mkfifo(pipe, 0o600)
+            os.rename(pipe, desktop.lock_file())
+            time.sleep(1)
+            return process
+
+        def second_start(desktop):
+            """A second start says the game is already running, and ends."""
+            desktop.start().wait_for_window()
+            process = unread_error(desktop)
+            process.wait(timeout=PATIENCE)
+            return process
+
+        # Each row: when the game says something, and its status after: None while it runs on.
+        for saying, status in ((missing_face, None), (lock_taken, None), (second_start, 0)):
+            with self.subTest(saying.__name__), Desktop(BINARY) as desktop:
+                process = saying(desktop)
+                try:
+                    self.assertEqual(process.poll(), status)
+                finally:
+                    if process.poll() is None:
+                        process.kill()
+                        process.wait()
+
     def test_a_window_too_large_for_the_screen_opens_at_its_top_left(self):
         for env in ({"QT_SCALE_FACTOR": "4"}, {"QT_ENABLE_HIGHDPI_SCALING": "0", "QT_FONT_DPI": "2881"}):
             with self.subTest(env), Desktop(BINARY) as desktop:

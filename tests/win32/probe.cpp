@@ -6,8 +6,11 @@
 //                    answer to the hit test there
 //   probe tooltip    the text of the game's tooltip while one shows
 //   probe close      asks the game's window to close
+//   probe hold-name  holds the name of the game's single-copy mutex, as any
+//                    program of the session may, until its input ends
 // Texts are UTF-8; a missing window is exit status 2.
 #include "win32/controls.h"
+#include "win32/single_copy.h"
 
 #include <commctrl.h>
 #include <cstdio>
@@ -122,9 +125,23 @@ int tooltip(HWND game) {
     return 0;
 }
 
+int hold_name() {
+    HANDLE held = CreateMutexW(nullptr, FALSE, win32::kOneCopyName);
+    if (held == nullptr)
+        return 1;
+    std::puts("held");
+    std::fflush(stdout);
+    while (std::getchar() != EOF) {
+    }
+    CloseHandle(held);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (argc > 1 && std::string{argv[1]} == "hold-name")
+        return hold_name();
     HWND game = FindWindowW(win32::controls::kWindowClass, nullptr);
     if (game == nullptr) {
         std::fputs("probe: the game's window is not there\n", stderr);
@@ -141,6 +158,6 @@ int main(int argc, char* argv[]) {
         PostMessageW(game, WM_CLOSE, 0, 0);
         return 0;
     }
-    std::fputs("usage: probe window | hit X Y | tooltip | close\n", stderr);
+    std::fputs("usage: probe window | hit X Y | tooltip | close | hold-name\n", stderr);
     return 64;
 }
