@@ -135,6 +135,26 @@ class StartUp(unittest.TestCase):
                 self.assertRegex(lines[0], r"^tovrel: cannot show a window of 299 by 218 pixels at a device pixel ")
                 self.assertTrue(desktop.lock_is_free())
 
+    def test_a_scale_that_leaves_the_window_too_small_to_play_is_refused(self):
+        # Each row: the setting, and what the refusal says of the window and its cells.
+        rows = [
+            ({"QT_SCALE_FACTOR": "nan"}, "299 by 218 pixels at a device pixel ratio of nan$"),
+            ({"QT_SCALE_FACTOR": "inf"}, "299 by 218 pixels at a device pixel ratio of inf$"),
+            ({"QT_SCALE_FACTOR": "1e308"}, "299 by 218 pixels at a device pixel ratio of 1e\\+308$"),
+            ({"QT_SCALE_FACTOR": "0.01"}, "299 by 218 pixels at a device pixel ratio of 0.01: its cells would be 0.4 "),
+            ({"QT_SCALE_FACTOR": "0.3"}, "299 by 218 pixels at a device pixel ratio of 0.3: its cells would be 13.0 "),
+            ({"QT_FONT_DPI": "1"}, "3 by 2 pixels at a device pixel ratio of 1: its cells would be 0.4 pixels wide"),
+        ]
+        for env, said in rows:
+            with self.subTest(env), Desktop(BINARY) as desktop:
+                result = desktop.start_to_the_end(**env)
+                self.assertEqual(result.returncode, 1, result.stderr)
+                self.assertRegex(result.stderr.strip(), "^tovrel: cannot show a window of " + said)
+                self.assertTrue(desktop.lock_is_free())
+        # At 0.4 a cell is 17 pixels wide, larger than the smallest icon: the game plays.
+        with Desktop(BINARY) as desktop:
+            desktop.start(QT_SCALE_FACTOR="0.4").wait_for_window()
+
     def test_every_start_draws_its_own_lots_and_corners(self):
         """The computer starts in three games of five, and answers a centre with a random corner: the
         first move of a game started afresh differs between starts unless the draws repeat."""
