@@ -100,17 +100,15 @@ void BoardCell::paint(HDC dc, const RECT& area, const Canvas& beneath, bool focu
             inner.stroke_line(stroke.x1 * unit, stroke.y1 * unit, stroke.x2 * unit, stroke.y2 * unit,
                               layout::kCellDrawWidthPixels, stroke.colour);
     }
-    canvas.paste(inner, kBorder, kBorder);
-
-    // The outline stands mostly outside the cell: a short grey arc in its
-    // lower-right corner, over any mark.
+    // The outline stands mostly outside the cell: a short grey arc in the
+    // inner area's lower-right corner, over any mark, clipped as they are.
     if (m_outline) {
         const double half_width = (m_outline->right - m_outline->left) / 2.0;
         const double half_height = (m_outline->bottom - m_outline->top) / 2.0;
-        canvas.stroke_ellipse(kBorder + m_outline->left + half_width, kBorder + m_outline->top + half_height,
-                              half_width, half_height, layout::kOutlinePixels,
-                              Rgb::of(layout::kOutlineColour));
+        inner.stroke_ellipse(m_outline->left + half_width, m_outline->top + half_height, half_width,
+                             half_height, layout::kOutlinePixels, Rgb::of(layout::kOutlineColour));
     }
+    canvas.paste(inner, kBorder, kBorder);
     constexpr int in = kBorder + layout::designs::kFocusInCell;
     if (focused)
         paint_focus_ring(canvas, RECT{in, in, inside.right - in, inside.bottom - in});
