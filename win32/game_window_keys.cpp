@@ -27,6 +27,11 @@ LRESULT GameWindow::on_control_message(HWND control, UINT message, WPARAM wparam
     case WM_RBUTTONDOWN:
         set_keyboard_used(false);
         break;
+    case WM_LBUTTONDBLCLK:
+        // A quick second press comes as a double-click, which a button
+        // reports apart and nothing plays: it is a press like the first.
+        set_keyboard_used(false);
+        return DefSubclassProc(control, WM_LBUTTONDOWN, wparam, lparam);
     case WM_SETFOCUS:
         if (is_cell)
             m_tab_stop_cell = index;
@@ -41,6 +46,7 @@ LRESULT GameWindow::on_control_message(HWND control, UINT message, WPARAM wparam
         }
         switch (wparam) {
         case VK_TAB:
+            set_keyboard_used(true);
             move_focus(control, GetKeyState(VK_SHIFT) < 0);
             return 0;
         case VK_RETURN:
@@ -98,7 +104,6 @@ void GameWindow::move_focus(HWND from, bool backwards) {
         const std::size_t next =
             backwards ? (at + order.size() - step) % order.size() : (at + step) % order.size();
         if (IsWindowEnabled(order[next])) {
-            set_keyboard_used(true);
             SetFocus(order[next]);
             return;
         }
