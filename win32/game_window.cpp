@@ -162,6 +162,17 @@ LRESULT GameWindow::on_message(UINT message, WPARAM wparam, LPARAM lparam) {
         EndPaint(m_window, &paint);
         return 0;
     }
+    case WM_ACTIVATE:
+        // A window without a dialog manager is given the focus itself when it
+        // is activated, where no key reaches a control: the focus is kept
+        // as the window is left and given back as it comes back.
+        if (LOWORD(wparam) == WA_INACTIVE) {
+            if (HWND focused = GetFocus(); focused != nullptr && IsChild(m_window, focused))
+                m_focus_when_left = focused;
+        } else if (HIWORD(wparam) == 0) {
+            give_back_focus();
+        }
+        return 0;
     case WM_DRAWITEM:
         on_draw_item(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
         return TRUE;
@@ -215,6 +226,16 @@ void GameWindow::come_forward() {
     SetWindowPos(m_window, HWND_TOPMOST, 0, 0, 0, 0, kKeepPlace);
     SetWindowPos(m_window, HWND_NOTOPMOST, 0, 0, 0, 0, kKeepPlace);
     SetForegroundWindow(m_window);
+    // Already the foreground, the window is not activated anew.
+    give_back_focus();
+}
+
+void GameWindow::give_back_focus() {
+    HWND focused = GetFocus();
+    if (focused != nullptr && IsChild(m_window, focused))
+        return;
+    const bool kept = m_focus_when_left != nullptr && IsWindowEnabled(m_focus_when_left);
+    SetFocus(kept ? m_focus_when_left : cell(m_tab_stop_cell).handle());
 }
 
 void GameWindow::on_command(int id) {

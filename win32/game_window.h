@@ -84,6 +84,9 @@ private:
     // A second start asks the running window to come forward.
     static UINT come_forward_message();
     void come_forward();
+    // The keyboard to the control that had it when the window was left, or
+    // else to the board.
+    void give_back_focus();
 
     HWND make_window();
     HWND make_control(const wchar_t* window_class, std::string_view text, DWORD style, int id);
@@ -128,6 +131,7 @@ private:
     narration::Narration m_narration{*this};
     bool m_keyboard_used{false};
     int m_tab_stop_cell{0};
+    HWND m_focus_when_left{nullptr};
     std::optional<Canvas> m_surface; // the window's own picture, the background
 };
 
