@@ -24,7 +24,7 @@ Annotations::Annotations() {
                                    &services)))
         m_services = static_cast<IAccPropServices*>(services);
     if (m_services != nullptr)
-        m_unavailable = new UnavailableState{*m_services};
+        m_unavailable = make_unavailable_state(*m_services);
 }
 
 Annotations::~Annotations() {

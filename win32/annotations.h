@@ -4,11 +4,8 @@
 #include <string>
 #include <windows.h>
 
+struct IAccPropServer;
 struct IAccPropServices;
-
-namespace win32 {
-class UnavailableState;
-}
 
 namespace win32 {
 
@@ -36,7 +33,7 @@ public:
 private:
     bool m_com{false};
     IAccPropServices* m_services{nullptr};
-    UnavailableState* m_unavailable{nullptr}; // the state of every cell that cannot be played
+    IAccPropServer* m_unavailable{nullptr}; // the state of every cell that cannot be played
     std::map<HWND, std::wstring> m_descriptions;
 };
 
