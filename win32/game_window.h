@@ -103,12 +103,12 @@ private:
     // at the cell last focused), the quit button and the start button; arrows
     // between cells; F2 and Ctrl+N start a game where the button could; the
     // focus mark shows only while the keyboard moves (game_window_keys.cpp).
-    // The focus to the next control in the tab order that takes it, the mark
-    // left as it was.
-    void move_focus(HWND from, bool backwards);
     void step_focus(int from, int columns, int rows);
     void set_keyboard_used(bool used);
     void click(HWND control);
+    // The focus to the next control in the tab order that takes it; the mark
+    // stays as it was.
+    void move_focus(HWND from, bool backwards);
 
     // The narration's voice: the announcer speaks, the annotations keep each
     // cell's reason.
