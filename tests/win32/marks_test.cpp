@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -139,6 +140,22 @@ TEST_F(Cell, TheOutlinesArcShowsInCellZeroOnly) {
     };
     EXPECT_GT(grey_in_corner(snapshot(cell(0))), 0);
     EXPECT_EQ(grey_in_corner(snapshot(cell(1))), 0);
+}
+
+// The arc stands in the inner area: cell 0's sunken edge is every other
+// cell's, pixel for pixel, at every density.
+TEST_P(Marks, TheOutlinesArcLeavesCellZerosEdgeAlone) {
+    ASSERT_NO_FATAL_FAILURE(open(GetParam()));
+    const Canvas with_arc = snapshot(cell(0));
+    const Canvas without = snapshot(cell(1));
+    ASSERT_EQ(with_arc.width(), without.width());
+    for (int y = 0; y < with_arc.height(); ++y)
+        for (int x = 0; x < with_arc.width(); ++x) {
+            const bool on_edge = std::min({x, y, with_arc.width() - 1 - x, with_arc.height() - 1 - y}) < 2;
+            if (on_edge) {
+                ASSERT_EQ(with_arc.at(x, y), without.at(x, y)) << x << "," << y;
+            }
+        }
 }
 
 } // namespace

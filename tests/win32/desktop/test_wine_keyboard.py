@@ -8,6 +8,7 @@ first cell, but hands the X server's keyboard focus to no window it maps with
 no input of its own yet: openbox is asked to activate it, as a launcher's
 click would, and without a window manager the keys follow the pointer."""
 
+import subprocess
 import unittest
 
 from wine_desktop import PATIENCE, WineDesktop, wait_until  # first: it finds the Linux harness
@@ -68,6 +69,47 @@ class Keyboard(unittest.TestCase):
                 desktop.xdotool("key", "F2")
                 wait_until(lambda: desktop.controls()[RESULT].text == "胜负", PATIENCE, "F2 to start the next game")
 
+    def test_the_keyboard_comes_back_with_the_window(self):
+        """Left for another window and activated again, the window gives the keys back to the control that had
+        them; a second start brings it forward with the focus there too. Openbox refuses a second start the
+        X server's focus, so only the focus within the game is read then. (A press on the surface to come
+        back starts openbox's move of the window, which keeps the keys from every window after the click,
+        whatever the game does.)"""
+        with WineDesktop() as desktop:
+            game = desktop.start().wait_for_window()
+            focus = lambda: int(desktop.controls()["styles"]["focus"])  # noqa: E731
+            window = int(desktop.windows_of(None)[0])
+            desktop.xdotool("windowactivate", window)
+            wait_until(lambda: desktop.active_window() == window, PATIENCE, "openbox to activate the game")
+            wait_until(lambda: focus() == cell(0), PATIENCE, "the focus on the first cell")
+            desktop.xdotool("key", "Right")
+            wait_until(lambda: focus() == cell(1), PATIENCE, "Right to the second cell")
+            elsewhere = subprocess.Popen(["xmessage", "-geometry", "+600+500", "elsewhere"], env=desktop.env(),
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            try:
+                other = int(desktop.run(["xdotool", "search", "--sync", "--name", "^xmessage$"]).stdout.split()[0])
+
+                def leave():
+                    desktop.xdotool("windowactivate", other)
+                    wait_until(lambda: desktop.controls()["styles"]["foreground"] == "0", PATIENCE,
+                               "the other window to take the foreground")
+
+                leave()
+                desktop.xdotool("windowactivate", window)
+                wait_until(lambda: desktop.active_window() == window, PATIENCE, "the game active again")
+                wait_until(lambda: focus() == cell(1), PATIENCE, "the focus where it was")
+                desktop.xdotool("key", "Down")
+                wait_until(lambda: focus() == cell(4), PATIENCE, "the keys working again")
+
+                leave()
+                second = desktop.start_to_the_end()
+                self.assertEqual(second.returncode, 0, second.stderr)
+                wait_until(lambda: desktop.controls()["styles"]["foreground"] == "1", PATIENCE,
+                           "the second start to bring the game forward")
+                wait_until(lambda: focus() == cell(4), PATIENCE, "the focus where it was after a second start")
+            finally:
+                elsewhere.kill()
+                elsewhere.wait()
 
 if __name__ == "__main__":
     unittest.main()
