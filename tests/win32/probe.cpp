@@ -6,9 +6,14 @@
 //                    answer to the hit test there
 //   probe tooltip    the text of the game's tooltip while one shows
 //   probe close      asks the game's window to close
+//   probe events MS  prints "ready", then for MS milliseconds, or until the
+//                    game's window goes, each event the game raises for a
+//                    screen reader: its number in hex, the control's
+//                    identifier and its text
 // Texts are UTF-8; a missing window is exit status 2.
 #include "win32/controls.h"
 
+#include <algorithm>
 #include <commctrl.h>
 #include <cstdio>
 #include <cstdlib>
@@ -122,6 +127,37 @@ int tooltip(HWND game) {
     return 0;
 }
 
+// Events reach a hook outside the game's process as messages to this thread.
+void CALLBACK print_event(HWINEVENTHOOK, DWORD event, HWND window, LONG, LONG, DWORD, DWORD) {
+    std::printf("event 0x%04lx %d text=%s\n", static_cast<unsigned long>(event),
+                window != nullptr ? GetDlgCtrlID(window) : -1,
+                window != nullptr ? text_of(window).c_str() : "");
+    std::fflush(stdout);
+}
+
+int events(HWND game, int milliseconds) {
+    DWORD game_process = 0;
+    GetWindowThreadProcessId(game, &game_process);
+    HWINEVENTHOOK hook =
+        SetWinEventHook(EVENT_MIN, EVENT_MAX, nullptr, print_event, game_process, 0, WINEVENT_OUTOFCONTEXT);
+    if (hook == nullptr) {
+        std::fputs("probe: no hook for the game's events\n", stderr);
+        return 1;
+    }
+    std::puts("ready");
+    std::fflush(stdout);
+    const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(milliseconds);
+    for (ULONGLONG now = GetTickCount64(); now < end && IsWindow(game); now = GetTickCount64()) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(std::min<ULONGLONG>(end - now, 100)),
+                                  QS_ALLINPUT);
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
+    }
+    UnhookWinEvent(hook);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -137,10 +173,12 @@ int main(int argc, char* argv[]) {
         return hit(game, std::atoi(argv[2]), std::atoi(argv[3]));
     if (command == "tooltip")
         return tooltip(game);
+    if (command == "events" && argc == 3)
+        return events(game, std::atoi(argv[2]));
     if (command == "close") {
         PostMessageW(game, WM_CLOSE, 0, 0);
         return 0;
     }
-    std::fputs("usage: probe window | hit X Y | tooltip | close\n", stderr);
+    std::fputs("usage: probe window | hit X Y | tooltip | events MS | close\n", stderr);
     return 64;
 }
