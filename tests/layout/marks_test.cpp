@@ -11,6 +11,10 @@ struct Cell {
     layout::CrossMark cross;
 };
 
+void PrintTo(const Cell& c, std::ostream* os) {
+    *os << c.scale_width << " by " << c.scale_height;
+}
+
 class MarkPlace : public ::testing::TestWithParam<Cell> {};
 
 TEST_P(MarkPlace, KeepsTheMarginFromTheInnerSize) {
