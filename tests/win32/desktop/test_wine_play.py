@@ -11,6 +11,8 @@ from ids import ANNOUNCER, LOT_ENDINGS, LOT_LABEL, NEW_GAME_BUTTON, PLACES, RESU
 
 WHITE, BLACK = (255, 255, 255), (0, 0, 0)
 BLUE = (0, 0, 255)
+# A state a screen reader reads as "unavailable", and a live region's polite setting.
+UNAVAILABLE, POLITE = 0x1, 1
 
 
 def texts(desktop):
@@ -97,12 +99,9 @@ class Play(unittest.TestCase):
             self.check_the_board_shows_what_it_says(desktop, game, texts(desktop)[1])
 
     def test_a_screen_reader_is_told_of_each_move_and_each_closed_cell(self):
-        # Wine keeps no accessibility properties a program sets (its
-        # annotation services store nothing and no object answers for a
-        # window), so what a cell is annotated with cannot be read back here:
-        # what can is each event the game raises for a screen reader. The
-        # live region speaks each sentence; a cell played, and so closed, says
-        # its state and its description changed.
+        # Each event the game raises for a screen reader: the live region
+        # speaks each sentence; a cell played, and so closed, says its state
+        # and its description changed.
         with WineDesktop() as desktop:
             game = desktop.start().wait_for_window()
             with WinEvents(desktop) as events:
@@ -125,6 +124,38 @@ class Play(unittest.TestCase):
                 self.assertIn((WinEvents.STATE_CHANGED, cell(target)), since, "the cell played is closed")
                 self.assertIn((WinEvents.DESCRIPTION_CHANGED, cell(target)), since, "and says why")
                 game.stop()
+
+    def test_a_cell_that_cannot_be_played_is_annotated_unavailable(self):
+        # Wine keeps nothing a program annotates, and no object answers for a
+        # window: a stand-in for the annotation services keeps what the game
+        # tells them, as Windows would for Narrator and NVDA.
+        with WineDesktop() as desktop:
+            desktop.record_annotations()
+            game = desktop.start().wait_for_window()
+            annotations = wait_until(lambda: (found := desktop.annotations())[cell(0)][0] is not None and found,
+                                     PATIENCE, "the cells' annotations")
+            self.assertEqual(annotations[ANNOUNCER][1], POLITE, "the announcer is a live region")
+            for index in range(9):
+                state, _, description = annotations[cell(index)]
+                self.assertEqual(state & UNAVAILABLE, UNAVAILABLE, "cell %d before the first game" % index)
+                self.assertNotEqual(description, "", "cell %d says why" % index)
+
+            game.click(*NEW_GAME)
+            wait_until(lambda: desktop.controls()[LOT_LABEL].text in LOT_ENDINGS, PATIENCE, "the lot to end")
+            _, cells = texts(desktop)
+            target = next(index for index, text in enumerate(cells) if text.endswith("，空"))
+            wait_until(lambda: desktop.annotations()[cell(target)] == (None, None, ""), PATIENCE,
+                       "an empty cell to be playable, with nothing to say")
+
+            def marked():
+                game.click(*CELL[target])
+                return not texts(desktop)[1][target].endswith("，空")
+            wait_until(marked, PATIENCE, "a mark in cell %d" % target)
+            state, _, description = wait_until(lambda: desktop.annotations()[cell(target)][0] is not None
+                                               and desktop.annotations()[cell(target)], PATIENCE,
+                                               "the cell played to be annotated")
+            self.assertEqual(state & UNAVAILABLE, UNAVAILABLE, "the cell played")
+            self.assertNotEqual(description, "", "the cell played says why")
 
 
 if __name__ == "__main__":

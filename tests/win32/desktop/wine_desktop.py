@@ -143,6 +143,26 @@ class WineDesktop(Desktop):
             raise AssertionError("probe %s: %s" % (" ".join(map(str, args)), answer.stderr.strip()))
         return answer.stdout
 
+    def record_annotations(self):
+        """Puts the stand-in for the annotation services in their place in this desktop's prefix, for the
+        programs started from now on; `annotations()` reads what it keeps."""
+        key = r"HKLM\Software\Classes\CLSID\{B5F8350B-0548-48B1-A6EE-88BD00B4A5E7}\InprocServer32"
+        for value in (["/ve", "/d", "Z:" + built("tests/win32/annotation_recorder.dll")],
+                      ["/v", "ThreadingModel", "/d", "Both"]):
+            subprocess.run([RUN_UNDER_WINE, self.prefix, "reg", "add", key, *value, "/f"], env=self.env(),
+                           check=True, capture_output=True, timeout=PATIENCE)
+
+    def annotations(self):
+        """Each control's annotations by its identifier: state and live setting (None where not
+        annotated), and description ("" where none)."""
+        found = {}
+        for line in self.probe("annotations").splitlines():
+            head, _, description = line.partition(" description=")
+            _, control, state, live = head.split()
+            number = lambda field: None if field.endswith("=none") else int(field.split("=")[1])  # noqa: E731
+            found[int(control)] = (number(state), number(live), description)
+        return found
+
     def controls(self):
         """The window (identifier 0) and each control by identifier; the styles line under "styles"."""
         found = {}
