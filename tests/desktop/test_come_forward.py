@@ -13,6 +13,7 @@ from desktop import game_binary, wait_until, Desktop
 from geometry import BACKGROUND, QUIT
 from privilege import as_another_user
 from sockets import listening_names
+from startup_notification import StartupMessages
 
 BINARY = game_binary()
 REQUEST = b"tovrel: come forward\n"
@@ -305,6 +306,20 @@ class ComeForward(unittest.TestCase):
                 self.assertEqual(covered.quit(), "", "the game has nothing to say")
             finally:
                 covered.close()
+
+    def test_each_start_ends_the_launchers_startup_notification(self):
+        # A launcher's busy pointer and spinner run until the window manager
+        # hears the start's id removed: the first start's once its window
+        # shows, the second start's, which shows none, once the running game
+        # has come forward on its behalf.
+        for window_manager in (True, False):
+            with self.subTest(window_manager=window_manager), \
+                    Desktop(BINARY, window_manager=window_manager) as desktop, StartupMessages(desktop) as heard:
+                desktop.start(DESKTOP_STARTUP_ID="launcher-1_TIME100").wait_for_window()
+                heard.wait_for("remove: ID=launcher-1_TIME100", "the first start's notification to end")
+                second = desktop.start_to_the_end(DESKTOP_STARTUP_ID="launcher-2_TIME200")
+                self.assertEqual((second.returncode, second.stderr.splitlines()), (0, ALREADY_RUNNING))
+                heard.wait_for("remove: ID=launcher-2_TIME200", "the second start's notification to end")
 
 
 if __name__ == "__main__":

@@ -141,6 +141,18 @@ class Drag(unittest.TestCase):
             self.assertTrue(self.follows_until_released(desktop, game, *game.at(*CELL[2]), 60, 40),
                             "the press on a hidden cell drags the window")
 
+    def test_after_a_click_on_the_surface_only_the_left_button_drags(self):
+        # What the left button's click left behind moves nothing on a press
+        # of another button.
+        for window_manager in (True, False):
+            with self.subTest(window_manager=window_manager), \
+                    Desktop(BINARY, window_manager=window_manager) as desktop:
+                game = desktop.start().wait_for_window()
+                for button in (3, 2):
+                    desktop.click(*game.at(*BACKGROUND))
+                    self.assertEqual(game.drag(*BACKGROUND, 60, 40, button=button, moves=False), (0, 0),
+                                     "button %d after a click" % button)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -16,7 +16,7 @@ import unittest
 
 from desktop import game_binary, Desktop, PATIENCE, require, wait_until
 from geometry import QUIT
-from privilege import inotify_used_up, private_mounts
+from privilege import give_to_another_user, inotify_used_up, private_mounts
 
 BINARY = game_binary()
 ALREADY_RUNNING = "tovrel: Tovrel is already running"
@@ -38,6 +38,12 @@ def bound_socket(path):
     left_over = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
     left_over.bind(path)
     left_over.close()
+
+
+def another_users_readable_file(path):
+    write(path, b"")
+    os.chmod(path, 0o644)
+    give_to_another_user(path)
 
 
 def locked_by_another_program(path):
@@ -70,6 +76,8 @@ CASES = [
      "cannot lock {lock}: another program holds it"),
     ("nothing, on a full disk", lambda lock: None, FULL_TMPFS, None),
     ("nothing, on a read-only disk", lambda lock: None, READ_ONLY, "cannot lock {lock}: Read-only file system"),
+    ("another user's readable file", another_users_readable_file, None,
+     "cannot lock {lock}: it is not a file of this user's"),
 ]
 
 

@@ -11,6 +11,10 @@ struct Cell {
     layout::CrossMark cross;
 };
 
+void PrintTo(const Cell& c, std::ostream* os) {
+    *os << c.inner_width << " by " << c.inner_height;
+}
+
 class MarkPlace : public ::testing::TestWithParam<Cell> {};
 
 TEST_P(MarkPlace, KeepsTheMarginFromTheInnerSize) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printers.h"
 #include "ui/board_cell.h"
 #include "ui/game_window.h"
 #include "ui/picture_button.h"

@@ -1,6 +1,7 @@
 #include "layout/layout.h"
 #include "layout/texts.h"
 #include "support/ink_bands.h"
+#include "utf8.h"
 #include "win32/fonts.h"
 #include "win32/text.h"
 #include "window_fixture.h"
@@ -30,6 +31,10 @@ struct Column {
     const char* text;
     int characters;
 };
+
+void PrintTo(const Column& c, std::ostream* os) {
+    *os << c.text;
+}
 
 class LotLabel : public WindowTest, public ::testing::WithParamInterface<Column> {};
 
@@ -65,7 +70,7 @@ TEST_F(Labels, TheResultTurnsBlueAtADrawAndStaysBlue) {
     EXPECT_TRUE(bands_of(drawn, {255, 0, 255}).empty()) << "no magenta left";
     wchar_t text[16]{};
     GetWindowTextW(result, text, 16);
-    EXPECT_STREQ(text, L"和局！");
+    EXPECT_EQ(utf8(text), "和局！");
     window->show_result("胜负");
     const Canvas next_game = snapshot(result);
     EXPECT_FALSE(bands_of(next_game, {0, 0, 255}).empty()) << "still blue in the next game";

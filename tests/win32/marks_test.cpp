@@ -1,3 +1,4 @@
+#include "utf8.h"
 #include "window_fixture.h"
 
 #include <algorithm>
@@ -116,11 +117,11 @@ TEST_F(Cell, ErasedShowsOnlyItsBackgroundAndSaysSo) {
     window->draw_cross(5);
     wchar_t name[32]{};
     GetWindowTextW(cell(5), name, 32);
-    EXPECT_STREQ(name, L"右中，叉");
+    EXPECT_EQ(utf8(name), "右中，叉");
     window->erase_cell(5);
     EXPECT_EQ(ink_of(snapshot(cell(5))).right, -1);
     GetWindowTextW(cell(5), name, 32);
-    EXPECT_STREQ(name, L"右中，空");
+    EXPECT_EQ(utf8(name), "右中，空");
 }
 
 // Only cell 0 shows the grey arc, in its inner area's lower-right corner,

@@ -14,9 +14,10 @@ import unittest
 from wine_desktop import PATIENCE, WineDesktop, wait_until  # first: it finds the Linux harness
 
 from geometry import CELLS
-from ids import LOT_LABEL, NEW_GAME_BUTTON, QUIT_BUTTON, RESULT_LABEL as RESULT, cell
+from ids import LOT_ENDINGS, LOT_LABEL, NEW_GAME_BUTTON, QUIT_BUTTON, RESULT_LABEL as RESULT, cell
 
 BLACK = (0, 0, 0)
+COMPUTER_FIRST = LOT_ENDINGS[0]
 
 
 class Keyboard(unittest.TestCase):
@@ -110,6 +111,32 @@ class Keyboard(unittest.TestCase):
             finally:
                 elsewhere.kill()
                 elsewhere.wait()
+
+    def test_return_presses_the_start_button_and_plays_a_cell(self):
+        with WineDesktop(window_manager=False) as desktop:
+            game = desktop.start().wait_for_window()
+            focus = lambda: int(desktop.controls()["styles"]["focus"])  # noqa: E731
+            wait_until(lambda: focus() == cell(0), PATIENCE, "the focus on the first cell")
+            left, top, width, _ = game.geometry()
+            desktop.xdotool("mousemove", left + width // 2, top + 10)
+            desktop.xdotool("key", "shift+Tab")
+            wait_until(lambda: focus() == NEW_GAME_BUTTON, PATIENCE, "Shift+Tab back to the start button")
+            desktop.xdotool("key", "Return")
+            wait_until(lambda: not desktop.controls()[NEW_GAME_BUTTON].enabled, PATIENCE, "Return to start a game")
+            wait_until(lambda: focus() == cell(0), PATIENCE, "the focus leaving the disabled button")
+            # Once the lot is over, and the computer's opening move made if it won it.
+            marked = lambda: [not desktop.controls()[cell(i)].text.endswith("，空") for i in range(9)]  # noqa: E731
+            lot = wait_until(lambda: desktop.controls()[LOT_LABEL].text in LOT_ENDINGS
+                             and desktop.controls()[LOT_LABEL].text, PATIENCE, "the lot to end")
+            if lot == COMPUTER_FIRST:
+                wait_until(lambda: any(marked()), PATIENCE, "the computer's opening move")
+            target = marked().index(False)
+            arrows = ["Down"] * (target // 3) + ["Right"] * (target % 3)
+            if arrows:
+                desktop.xdotool("key", *arrows)
+            wait_until(lambda: focus() == cell(target), PATIENCE, "the arrows to cell %d" % target)
+            desktop.xdotool("key", "Return")
+            wait_until(lambda: marked()[target], PATIENCE, "Return to play cell %d" % target)
 
 if __name__ == "__main__":
     unittest.main()
