@@ -99,11 +99,10 @@ QString unusable_scale(const QWidget& window) {
         window.screen() != nullptr ? window.screen()->devicePixelRatio() : window.devicePixelRatioF();
     const double width = window.width() * ratio;
     const double height = window.height() * ratio;
-    const QString refusal =
-        QStringLiteral("cannot show a window of %1 by %2 pixels at a device pixel ratio of %3")
-            .arg(window.width())
-            .arg(window.height())
-            .arg(ratio);
+    QString refusal = QStringLiteral("cannot show a window of %1 by %2 pixels at a device pixel ratio of %3")
+                          .arg(window.width())
+                          .arg(window.height())
+                          .arg(ratio);
     const QList<QScreen*> screens = QGuiApplication::screens();
     const bool shows_somewhere = std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {
         return oval_shows_on(window.geometry(), screen->availableGeometry());
