@@ -17,6 +17,7 @@
 #include <memory>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -58,15 +59,10 @@ Rectangle on_screen(xcb_connection_t* connection, const xcb_screen_t& screen, xc
             static_cast<std::uint16_t>(right - left), static_cast<std::uint16_t>(bottom - top)};
 }
 
-struct Reading {
-    std::uint64_t picture{0};
-    bool painted{false};
-};
+using Picture = std::vector<std::uint8_t>;
 
-// What the screen shows in the rectangle: a hash of its pixels, and whether
-// any is other than the bare screen's black, which a window shows until it
-// first paints.
-Reading read_screen(xcb_connection_t* connection, xcb_window_t root, const Rectangle& at) {
+// What the screen shows in the rectangle, as the server sends it.
+Picture read_screen(xcb_connection_t* connection, xcb_window_t root, const Rectangle& at) {
     const std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> image{
         xcb_get_image_reply(connection,
                             xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root, at.x, at.y, at.width,
@@ -76,30 +72,29 @@ Reading read_screen(xcb_connection_t* connection, xcb_window_t root, const Recta
     if (!image)
         return {};
     const std::uint8_t* bytes = xcb_get_image_data(image.get());
-    const int length = xcb_get_image_data_length(image.get());
-    Reading reading;
-    std::uint64_t hash{14695981039346656037ULL};
-    for (int i = 0; i < length; ++i) {
-        hash = (hash ^ bytes[i]) * 1099511628211ULL;
-        reading.painted = reading.painted || bytes[i] != 0;
-    }
-    reading.picture = hash;
-    return reading;
+    return {bytes, bytes + xcb_get_image_data_length(image.get())};
+}
+
+// Whether any pixel is other than the bare screen's black, which a window
+// shows until it first paints.
+bool painted(const Picture& picture) {
+    return std::any_of(picture.begin(), picture.end(), [](std::uint8_t byte) { return byte != 0; });
 }
 
 struct Change {
     Clock::time_point at;
-    Reading reading;
+    Picture picture;
 };
 
-// Reads the window's pixels until they have stood still for kSettled.
+// Reads the window's pixels until they have stood still for kSettled; a
+// reading costs a comparison unless the picture has changed.
 std::vector<Change> watch_pictures(xcb_connection_t* connection, xcb_window_t root, const Rectangle& at) {
     std::vector<Change> changes;
     for (;;) {
-        const Reading reading = read_screen(connection, root, at);
+        Picture picture = read_screen(connection, root, at);
         const auto now = Clock::now();
-        if (changes.empty() || reading.picture != changes.back().reading.picture)
-            changes.push_back({now, reading});
+        if (changes.empty() || picture != changes.back().picture)
+            changes.push_back({now, std::move(picture)});
         else if (now - changes.back().at >= kSettled)
             return changes;
         std::this_thread::sleep_for(kBetweenReadings);
@@ -148,9 +143,9 @@ int main(int argc, char* argv[]) {
     const std::vector<Change> changes =
         watch_pictures(connection, screen.root, on_screen(connection, screen, window));
     const auto first_painted = std::find_if(changes.begin(), changes.end(),
-                                            [](const Change& change) { return change.reading.painted; });
+                                            [](const Change& change) { return painted(change.picture); });
     const auto complete = std::find_if(changes.begin(), changes.end(), [&](const Change& change) {
-        return change.reading.picture == changes.back().reading.picture;
+        return change.picture == changes.back().picture;
     });
     std::printf("%d %.2f %.2f %d\n", static_cast<int>(child), milliseconds_between(start, mapped),
                 milliseconds_between(start, complete->at),
