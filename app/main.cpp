@@ -66,8 +66,6 @@ int main(int argc, char* argv[]) {
         say(unseen);
         return 1;
     }
-    if (const QString missing = ui::install_font_substitutes(); !missing.isEmpty())
-        say(missing);
     ui::install_accessibility();
 
     ui::GameWindow window{ui::screen_twips_per_pixel()};
@@ -101,6 +99,11 @@ int main(int argc, char* argv[]) {
     app::connect_rules(window, rules);
 
     window.show();
+    // The faces are looked for once the window is on its way to the screen and
+    // before it first paints: reading the font configuration takes as long as
+    // all the rest of the start-up, and only the first paint needs it.
+    if (const QString missing = ui::install_font_substitutes(); !missing.isEmpty())
+        say(missing);
     shell::activate_on_start(window, shell::launchers_activation_token());
     const int status = QApplication::exec();
     // The window has gone: a start from now on gets a game of its own, however

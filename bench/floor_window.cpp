@@ -22,12 +22,15 @@ int main(int argc, char* argv[]) {
     window.setFixedSize(place.size());
     window.move(place.topLeft());
     window.setMask(QRegion{window.rect(), QRegion::Ellipse});
-    if (argc > 1 && std::strcmp(argv[1], "--label") == 0) {
-        ui::install_font_substitutes();
+    const bool with_label = argc > 1 && std::strcmp(argv[1], "--label") == 0;
+    if (with_label) {
         auto* label = new QLabel{ui::text_of(layout::kResultCaption), &window};
         label->setFont(ui::regular_script_font(layout::kResultPointSize));
         label->setGeometry(ui::pixels_of(layout::kResultLabel, twips_per_pixel));
     }
     window.show();
+    // As the game does: the faces looked for between the show and the first paint.
+    if (with_label)
+        ui::install_font_substitutes();
     return QApplication::exec();
 }

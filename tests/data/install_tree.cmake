@@ -1,7 +1,9 @@
 # Every file an install lays down, relative to its prefix: the game where
-# Debian puts games, its desktop files and icons, its manual and its papers.
+# Debian puts games, the module it loads on Wayland, its desktop files and
+# icons, its manual and its papers.
 set(install_tree
     games/tovrel
+    lib/games/tovrel/wayland_requests.so
     share/applications/org.tovrel.Tovrel.desktop
     share/doc/tovrel/changelog.gz
     share/doc/tovrel/copyright

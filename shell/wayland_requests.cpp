@@ -1,0 +1,127 @@
+#include "shell/wayland_requests.h"
+
+#include "plasma-shell-client-protocol.h"
+#include "xdg-activation-v1-client-protocol.h"
+
+#include <QGuiApplication>
+#include <QObject>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <cstring>
+#include <qpa/qplatformnativeinterface.h>
+#include <wayland-client.h>
+
+namespace {
+
+wl_display* display() {
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    if (native == nullptr || !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return nullptr;
+    return static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display"));
+}
+
+// The window's surface, made now if it is not yet.
+wl_surface* surface_of(QWidget& window) {
+    window.winId();
+    QWindow* handle = window.windowHandle();
+    if (handle == nullptr)
+        return nullptr;
+    return static_cast<wl_surface*>(
+        QGuiApplication::platformNativeInterface()->nativeResourceForWindow("surface", handle));
+}
+
+struct Offer {
+    const wl_interface* interface;
+    std::uint32_t name{0};
+    std::uint32_t version{0};
+};
+
+void on_global(void* data, wl_registry* /*registry*/, std::uint32_t name, const char* interface,
+               std::uint32_t version) {
+    auto* offer = static_cast<Offer*>(data);
+    if (std::strcmp(interface, offer->interface->name) == 0) {
+        offer->name = name;
+        offer->version = version;
+    }
+}
+
+void on_global_remove(void* /*data*/, wl_registry* /*registry*/, std::uint32_t /*name*/) {}
+
+constexpr wl_registry_listener kRegistryListener{on_global, on_global_remove};
+
+// Binds one of the compositor's globals, at most at `version`, or answers
+// null where it offers none. The registry is read on a queue of our own, so
+// that none of Qt's events is dispatched meanwhile; the global then moves to
+// Qt's queue, which dispatches whatever it sends.
+template <typename Global>
+Global* bind(wl_display* display, const wl_interface& interface, std::uint32_t version,
+             std::uint32_t& bound_version) {
+    wl_event_queue* queue = wl_display_create_queue(display);
+    auto* wrapper = static_cast<wl_display*>(wl_proxy_create_wrapper(display));
+    wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapper), queue);
+    wl_registry* registry = wl_display_get_registry(wrapper);
+    Offer offer{&interface};
+    wl_registry_add_listener(registry, &kRegistryListener, &offer);
+    wl_display_roundtrip_queue(display, queue);
+    Global* global = nullptr;
+    if (offer.name != 0) {
+        bound_version = std::min(version, offer.version);
+        global = static_cast<Global*>(wl_registry_bind(registry, offer.name, &interface, bound_version));
+        wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(global), nullptr);
+    }
+    wl_registry_destroy(registry);
+    wl_proxy_wrapper_destroy(wrapper);
+    wl_event_queue_destroy(queue);
+    return global;
+}
+
+// The window's plasma surface, which holds its state for as long as it lives.
+class PlasmaSurface final : public QObject {
+public:
+    PlasmaSurface(QWidget& window, org_kde_plasma_surface* surface) : QObject{&window}, m_surface{surface} {}
+    ~PlasmaSurface() override { org_kde_plasma_surface_destroy(m_surface); }
+    PlasmaSurface(const PlasmaSurface&) = delete;
+    PlasmaSurface& operator=(const PlasmaSurface&) = delete;
+
+private:
+    org_kde_plasma_surface* m_surface;
+};
+
+} // namespace
+
+bool tovrel_skip_taskbar(QWidget& window) {
+    wl_display* connection = display();
+    wl_surface* surface = connection != nullptr ? surface_of(window) : nullptr;
+    if (surface == nullptr)
+        return false;
+    std::uint32_t version = 0;
+    auto* shell = bind<org_kde_plasma_shell>(connection, org_kde_plasma_shell_interface,
+                                             ORG_KDE_PLASMA_SURFACE_SET_SKIP_TASKBAR_SINCE_VERSION, version);
+    if (shell == nullptr)
+        return false;
+    const bool skipped = version >= ORG_KDE_PLASMA_SURFACE_SET_SKIP_TASKBAR_SINCE_VERSION;
+    if (skipped) {
+        org_kde_plasma_surface* plasma_surface = org_kde_plasma_shell_get_surface(shell, surface);
+        org_kde_plasma_surface_set_skip_taskbar(plasma_surface, 1);
+        new PlasmaSurface{window, plasma_surface};
+    }
+    org_kde_plasma_shell_destroy(shell);
+    wl_display_flush(connection);
+    return skipped;
+}
+
+bool tovrel_activate(QWidget& window, QByteArrayView token) {
+    wl_display* connection = display();
+    wl_surface* surface = connection != nullptr ? surface_of(window) : nullptr;
+    if (surface == nullptr || token.isEmpty())
+        return false;
+    std::uint32_t version = 0;
+    auto* activation = bind<xdg_activation_v1>(connection, xdg_activation_v1_interface, 1, version);
+    if (activation == nullptr)
+        return false;
+    xdg_activation_v1_activate(activation, token.toByteArray().constData(), surface);
+    xdg_activation_v1_destroy(activation);
+    wl_display_flush(connection);
+    return true;
+}
