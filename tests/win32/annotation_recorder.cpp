@@ -34,6 +34,14 @@ const wchar_t* name_of(const MSAAPROPID& property) {
 }
 
 class Recorder final : public IAccPropServices {
+    // What a served property's server is asked about: a control's window and
+    // the object and child within it.
+    struct Identity {
+        HWND window;
+        DWORD object;
+        DWORD child;
+    };
+
 public:
     HRESULT WINAPI QueryInterface(REFIID id, void** object) override {
         if (!IsEqualIID(id, IID_IUnknown) && !IsEqualIID(id, IID_IAccPropServices)) {
@@ -82,15 +90,46 @@ public:
         return E_NOTIMPL;
     }
     HRESULT WINAPI ClearProps(const BYTE*, DWORD, const MSAAPROPID*, int) override { return E_NOTIMPL; }
-    HRESULT WINAPI SetHwndPropServer(HWND, DWORD, DWORD, const MSAAPROPID*, int, IAccPropServer*,
-                                     AnnoScope) override {
-        return E_NOTIMPL;
+    // A served property is kept as the server answers it now, as a screen
+    // reader reading the control at this moment would be answered.
+    HRESULT WINAPI SetHwndPropServer(HWND window, DWORD object, DWORD child, const MSAAPROPID* properties,
+                                     int count, IAccPropServer* server, AnnoScope) override {
+        BYTE* identity = nullptr;
+        DWORD length = 0;
+        if (FAILED(ComposeHwndIdentityString(window, object, child, &identity, &length)))
+            return E_OUTOFMEMORY;
+        for (int i = 0; i < count; ++i) {
+            const wchar_t* name = name_of(properties[i]);
+            VARIANT value{};
+            BOOL has_value = FALSE;
+            if (name != nullptr && name != annotation_recorder::kDescription &&
+                SUCCEEDED(server->GetPropValue(identity, length, properties[i], &value, &has_value)) &&
+                has_value && value.vt == VT_I4)
+                keep_number(window, name, value.lVal);
+        }
+        CoTaskMemFree(identity);
+        return S_OK;
     }
-    HRESULT WINAPI ComposeHwndIdentityString(HWND, DWORD, DWORD, BYTE**, DWORD*) override {
-        return E_NOTIMPL;
+    HRESULT WINAPI ComposeHwndIdentityString(HWND window, DWORD object, DWORD child, BYTE** identity,
+                                             DWORD* length) override {
+        const Identity composed{window, object, child};
+        *identity = static_cast<BYTE*>(CoTaskMemAlloc(sizeof composed));
+        if (*identity == nullptr)
+            return E_OUTOFMEMORY;
+        CopyMemory(*identity, &composed, sizeof composed);
+        *length = sizeof composed;
+        return S_OK;
     }
-    HRESULT WINAPI DecomposeHwndIdentityString(const BYTE*, DWORD, HWND*, DWORD*, DWORD*) override {
-        return E_NOTIMPL;
+    HRESULT WINAPI DecomposeHwndIdentityString(const BYTE* identity, DWORD length, HWND* window,
+                                               DWORD* object, DWORD* child) override {
+        if (length != sizeof(Identity))
+            return E_INVALIDARG;
+        Identity decomposed{};
+        CopyMemory(&decomposed, identity, sizeof decomposed);
+        *window = decomposed.window;
+        *object = decomposed.object;
+        *child = decomposed.child;
+        return S_OK;
     }
     HRESULT WINAPI SetHmenuProp(HMENU, DWORD, MSAAPROPID, VARIANT) override { return E_NOTIMPL; }
     HRESULT WINAPI SetHmenuPropStr(HMENU, DWORD, MSAAPROPID, LPCWSTR) override { return E_NOTIMPL; }
