@@ -55,10 +55,10 @@ constexpr wl_registry_listener kRegistryListener{on_global, on_global_remove};
 // Binds one of the compositor's globals, at most at `version`, or answers
 // null where it offers none. The registry is read on a queue of our own, so
 // that none of Qt's events is dispatched meanwhile; the global then moves to
-// Qt's queue, which dispatches whatever it sends.
+// `home`, by default Qt's queue, which dispatches whatever it sends.
 template <typename Global>
 Global* bind(wl_display* display, const wl_interface& interface, std::uint32_t version,
-             std::uint32_t& bound_version) {
+             std::uint32_t& bound_version, wl_event_queue* home = nullptr) {
     wl_event_queue* queue = wl_display_create_queue(display);
     auto* wrapper = static_cast<wl_display*>(wl_proxy_create_wrapper(display));
     wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapper), queue);
@@ -70,7 +70,7 @@ Global* bind(wl_display* display, const wl_interface& interface, std::uint32_t v
     if (offer.name != 0) {
         bound_version = std::min(version, offer.version);
         global = static_cast<Global*>(wl_registry_bind(registry, offer.name, &interface, bound_version));
-        wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(global), nullptr);
+        wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(global), home);
     }
     wl_registry_destroy(registry);
     wl_proxy_wrapper_destroy(wrapper);
@@ -89,6 +89,36 @@ public:
 private:
     org_kde_plasma_surface* m_surface;
 };
+
+// The left button as the compositor tells a pointer of our own, whose events
+// wait on a queue of their own until asked for.
+struct LeftButtonWatch {
+    wl_event_queue* queue{nullptr};
+    wl_pointer* pointer{nullptr};
+    bool released{false};
+};
+
+LeftButtonWatch& left_button_watch() {
+    static LeftButtonWatch kept;
+    return kept;
+}
+
+constexpr std::uint32_t kLeftButton{0x110}; // BTN_LEFT
+
+void on_button(void* /*data*/, wl_pointer* /*pointer*/, std::uint32_t /*serial*/, std::uint32_t /*time*/,
+               std::uint32_t button, std::uint32_t state) {
+    if (button == kLeftButton)
+        left_button_watch().released = state == WL_POINTER_BUTTON_STATE_RELEASED;
+}
+
+void on_enter(void*, wl_pointer*, std::uint32_t, wl_surface*, wl_fixed_t, wl_fixed_t) {}
+void on_leave(void*, wl_pointer*, std::uint32_t, wl_surface*) {}
+void on_motion(void*, wl_pointer*, std::uint32_t, wl_fixed_t, wl_fixed_t) {}
+void on_axis(void*, wl_pointer*, std::uint32_t, std::uint32_t, wl_fixed_t) {}
+
+// The pointer of a seat bound at version 1 sends these alone.
+constexpr wl_pointer_listener kPointerListener{on_enter, on_leave, on_motion, on_button, on_axis,
+                                               nullptr,  nullptr,  nullptr,   nullptr,   nullptr};
 
 } // namespace
 
@@ -130,6 +160,35 @@ bool activate(QWidget& window, QByteArrayView token) {
     xdg_activation_v1_destroy(activation);
     wl_display_flush(connection);
     return true;
+}
+
+} // namespace shell::wayland
+
+namespace shell::wayland {
+
+void watch_left_button() {
+    wl_display* connection = display();
+    LeftButtonWatch& watch = left_button_watch();
+    if (connection == nullptr || watch.queue != nullptr)
+        return;
+    watch.queue = wl_display_create_queue(connection);
+    std::uint32_t version = 0;
+    auto* seat = bind<wl_seat>(connection, wl_seat_interface, 1, version, watch.queue);
+    if (seat == nullptr)
+        return;
+    watch.pointer = wl_seat_get_pointer(seat);
+    wl_pointer_add_listener(watch.pointer, &kPointerListener, nullptr);
+    wl_display_flush(connection);
+}
+
+bool left_button_released() {
+    LeftButtonWatch& watch = left_button_watch();
+    if (watch.pointer == nullptr)
+        return false;
+    // A round trip takes in all the compositor sent before it, the press's
+    // release among it if it came up already.
+    wl_display_roundtrip_queue(display(), watch.queue);
+    return watch.released;
 }
 
 } // namespace shell::wayland

@@ -217,6 +217,15 @@ bool cancel_move(QWidget& window) {
     return send_move_resize(window, QPoint{}, kCancel);
 }
 
+bool left_button_down() {
+    xcb_connection_t* c = connection();
+    if (c == nullptr)
+        return false;
+    const ReplyPtr<xcb_query_pointer_reply_t> reply{
+        xcb_query_pointer_reply(c, xcb_query_pointer(c, root_of(c)), nullptr), &std::free};
+    return reply && (reply->mask & XCB_BUTTON_MASK_1) != 0;
+}
+
 bool end_startup(QWidget& window, QByteArrayView startup_id) {
     xcb_connection_t* c = connection();
     if (c == nullptr || startup_id.isEmpty())

@@ -43,6 +43,9 @@ bool start_move(QWidget& window, QPointF pressed_at);
 // otherwise follow the hovering pointer until the next click.
 bool cancel_move(QWidget& window);
 
+// Whether the pointer's first button is down now, as the X server has it.
+bool left_button_down();
+
 // Gives the window the keyboard, where no window manager takes requests to
 // activate it: the window has been raised, and the person asked for it.
 bool take_focus(QWidget& window);

@@ -35,7 +35,8 @@ PURPLE_FROM_CORNER = (78, 58)
 
 def require_compositor(name, wayland):
     tools = SESSION_TOOLS + {("mutter", False): ["mutter"], ("mutter", True): ["mutter"],
-                             ("kwin", False): ["kwin_x11"], ("kwin", True): ["kwin_wayland"]}[name, wayland]
+                             ("kwin", False): ["kwin_x11"], ("kwin", True): ["kwin_wayland"],
+                             ("sway", True): ["sway", "swaymsg"]}[name, wayland]
     require(tools)
     if name == "kwin" and not os.path.exists(BREEZE):
         raise RuntimeError("missing for the desktop tests: KWin's Breeze decoration (kwin-style-breeze)")
@@ -387,8 +388,68 @@ class PictureGame(FoundByItsCells):
         return shown and shown[:2]
 
 
+class SwayDesktop(WaylandCompositor):
+    """sway, a tiling Wayland compositor, in a window of an Xvfb through wlroots' X11 backend. It refuses to
+    run as root: its group runs as a normal user (as_normal_user.py). It names its own socket, and answers
+    questions about its windows through swaymsg."""
+
+    def __init__(self, binary, compositor):
+        CompositorDesktop.__init__(self, binary, compositor, wayland=True)
+        self.socket = None
+
+    def start_compositor(self):
+        if os.geteuid() == 0:
+            raise RuntimeError("sway refuses to run as root: run this group as a normal user "
+                               "(as_normal_user.py, which CTest runs it through)")
+        config = os.path.join(self.runtime_dir, "sway.config")
+        with open(config, "w") as file:
+            # Focus follows clicks, as on the other desktops: sway's default,
+            # the focus following the pointer, would give the game the
+            # keyboard wherever a check only hovers over it.
+            file.write("output * resolution %dx%d position 0 0\nxwayland disable\nfocus_follows_mouse no\n"
+                       % SCREEN)
+        self.start_compositor_process(["sway", "--config", config], WLR_BACKENDS="x11", WLR_RENDERER="pixman",
+                                      WLR_X11_OUTPUTS="1")
+
+    def wait_until_ready(self):
+        def named():
+            sockets = [name for name in os.listdir(self.runtime_dir)
+                       if name.startswith("wayland-") and not name.endswith(".lock")]
+            ipc = [name for name in os.listdir(self.runtime_dir) if name.startswith("sway-ipc.")]
+            return sockets and ipc and (sockets[0], os.path.join(self.runtime_dir, ipc[0]))
+        self.socket, self.ipc = wait_until(named, PATIENCE, "sway's Wayland and IPC sockets")
+        wait_until(lambda: self.run(["swaymsg", "-t", "get_outputs"]).returncode == 0, PATIENCE,
+                   "sway to answer")
+        self.park_pointer()
+        self.bare = wait_until(self.settled_screenshot, PATIENCE, "sway's bare desktop")
+
+    def env(self, **extra):
+        env = CompositorDesktop.env(self)
+        if self.socket is not None:
+            env.update(WAYLAND_DISPLAY=self.socket, QT_QPA_PLATFORM="wayland", SWAYSOCK=self.ipc)
+        env.update(extra)
+        return env
+
+    def background_shows(self):
+        return True
+
+    def sway_windows(self):
+        """sway's windows, each as its tree has it (app_id, pid, focused, urgent, ...)."""
+        tree = json.loads(self.run(["swaymsg", "-t", "get_tree"], check=True).stdout)
+        found, nodes = [], [tree]
+        while nodes:
+            node = nodes.pop()
+            if "app_id" in node:
+                found.append(node)
+            nodes += node.get("nodes", []) + node.get("floating_nodes", [])
+        return found
+
+
 def compositor_desktop(binary, name):
-    """A desktop by the name a test group gives it: mutter-wayland, mutter-x11, kwin-wayland or kwin-x11."""
+    """A desktop by the name a test group gives it: mutter-wayland, mutter-x11, kwin-wayland, kwin-x11 or
+    sway-wayland."""
     compositor, _, platform = name.partition("-")
+    if compositor == "sway":
+        return SwayDesktop(binary, compositor)
     kind = {"wayland": WaylandCompositor, "x11": X11Compositor}[platform]
     return kind(binary, compositor)
