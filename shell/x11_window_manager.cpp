@@ -96,6 +96,17 @@ bool skip_taskbar_and_pager(QWidget& window) {
     return true;
 }
 
+bool name_desktop_entry(QWidget& window, QByteArrayView app_id) {
+    xcb_connection_t* c = connection();
+    if (c == nullptr)
+        return false;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),
+                        atom(c, "_KDE_NET_WM_DESKTOP_FILE"), atom(c, "UTF8_STRING"), 8,
+                        static_cast<std::uint32_t>(app_id.size()), app_id.data());
+    xcb_flush(c);
+    return true;
+}
+
 bool shape_to_oval_in_device_pixels(QWidget& window) {
     xcb_connection_t* c = connection();
     if (c == nullptr)

@@ -17,6 +17,10 @@ bool in_use();
 // show: Qt keeps these states when it adds its own.
 bool skip_taskbar_and_pager(QWidget& window);
 
+// Names the desktop entry the window belongs to (_KDE_NET_WM_DESKTOP_FILE),
+// by which KWin finds the game's name and icon; others go by WM_CLASS.
+bool name_desktop_entry(QWidget& window, QByteArrayView app_id);
+
 // Cuts the window to the ellipse inscribed in its rectangle counted in
 // device pixels, so that at a higher density its edge steps one device pixel
 // at a time rather than one of the toolkit's pixels.

@@ -4,6 +4,7 @@ mutter-x11, kwin-wayland, kwin-x11, sway-wayland), started anew for each
 test."""
 
 import os
+import re
 import subprocess
 import time
 import unittest
@@ -26,9 +27,18 @@ REST = "0.5"
 # A tooltip is tens of pixels of text; the pointer, which some compositors draw
 # into the picture, lies above the part of the screen that is looked at.
 TOOLTIP_PIXELS = 100
+APP_ID = "org.tovrel.Tovrel"
+ENTRY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", APP_ID + ".desktop")
 # Clicks and flicks on the surface, one after another on one desktop.
 QUICK_CLICKS = 30
 FLICKS = 100
+
+
+def entry_field(name):
+    """A field of the game's desktop entry, as the desktop reads it."""
+    with open(ENTRY) as entry:
+        (value,) = [line.split("=", 1)[1].strip() for line in entry if line.startswith(name + "=")]
+    return value
 
 
 def changed_pixels(before, after, left, top, width, height):
@@ -99,6 +109,28 @@ class GnomeAndKde(unittest.TestCase):
             game = desktop.start().wait_for_window()
             place = game.geometry()
             wait_until(lambda: desktop.is_active(game, place), PATIENCE, "the game to take the keyboard")
+
+    def test_the_desktop_knows_the_game_by_its_entry(self):
+        # The entry names the game and its icon: on Wayland by the window's
+        # app id, on X11 by its WM_CLASS's class.
+        with self.desktop() as desktop:
+            protocol = os.path.join(desktop.runtime_dir, "protocol.log")
+            game = desktop.start(wrapper=["sh", "-c", 'exec "$@" 2>"$0"', protocol], WAYLAND_DEBUG="1")
+            game.wait_for_window()
+            if WAYLAND:
+                with open(protocol, errors="replace") as log:
+                    asked = re.findall(r'set_app_id\("([^"]*)"\)', log.read())
+                self.assertEqual(asked, [APP_ID], "the app ids the game gave its window")
+            else:
+                self.assertEqual(game.property("WM_CLASS").split("=", 1)[1].split(", ")[1].strip('" \n'),
+                                 entry_field("StartupWMClass"))
+            if KWIN:
+                (seen,) = desktop.kwin_script("workspace.clientList().filter(function (c) { return c.pid == %d; })"
+                                              ".map(function (c) { return c.desktopFileName; })"
+                                              % game.process.pid)
+                self.assertEqual(seen, APP_ID, "the entry KWin knows the game by")
+            if SWAY:
+                self.assertEqual(game_in_sway(desktop, game)["app_id"], APP_ID)
 
     def test_a_drag_ends_where_the_pointer_let_go(self):
         # (steps, motion): a single jump too, which a move taken over only at
