@@ -1,5 +1,6 @@
 #include "shell/x11_window_manager.h"
 
+#include "shell/activation_token.h"
 #include "shell/oval_region.h"
 #include "shell/x11_press_point.h"
 
@@ -239,12 +240,11 @@ bool left_button_down() {
 
 bool end_startup(QWidget& window, QByteArrayView startup_id) {
     xcb_connection_t* c = connection();
-    if (c == nullptr || startup_id.isEmpty())
+    if (c == nullptr || !is_launch_id(startup_id))
         return false;
     // Startup notification's own messages: the text in pieces of 20 bytes,
-    // ending in a nul, the first piece of a kind of its own. The ids the
-    // channel lets through need no quoting.
-    const QByteArray text = "remove: ID=" + startup_id.toByteArray() + '\0';
+    // ending in a nul, the first piece of a kind of its own.
+    const QByteArray text = startup_removal_message(startup_id) + '\0';
     const xcb_atom_t first = atom(c, "_NET_STARTUP_INFO_BEGIN");
     const xcb_atom_t more = atom(c, "_NET_STARTUP_INFO");
     constexpr qsizetype kPiece = 20;

@@ -33,7 +33,7 @@ bool request_activation(QWidget& window);
 
 // Ends the startup notification a launcher began for a second start, which
 // ends without a window of its own: the launcher stops showing that a program
-// is starting. False where there is no X11, or no startup id.
+// is starting. False where there is no X11, or no launch id.
 bool end_startup(QWidget& window, QByteArrayView startup_id);
 
 // Hands a move of the window to the window manager, anchored at the point
