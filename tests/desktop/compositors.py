@@ -36,7 +36,8 @@ PURPLE_FROM_CORNER = (78, 58)
 def require_compositor(name, wayland):
     tools = SESSION_TOOLS + {("mutter", False): ["mutter"], ("mutter", True): ["mutter"],
                              ("kwin", False): ["kwin_x11"], ("kwin", True): ["kwin_wayland"],
-                             ("sway", True): ["sway", "swaymsg"]}[name, wayland]
+                             ("sway", True): ["sway", "swaymsg"],
+                             ("xfce", False): ["xfwm4", "xfce4-panel"]}[name, wayland]
     require(tools)
     if name == "kwin" and not os.path.exists(BREEZE):
         raise RuntimeError("missing for the desktop tests: KWin's Breeze decoration (kwin-style-breeze)")
@@ -249,6 +250,52 @@ class X11Compositor(CompositorDesktop):
         return self.active_window() == int(game.window)
 
 
+# Xfce's panel with one task list along the top of the screen, as a session's
+# first start would lay one out, without asking.
+XFCE_PANEL = """<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfce4-panel" version="1.0">
+  <property name="configver" type="int" value="2"/>
+  <property name="panels" type="array">
+    <value type="int" value="1"/>
+    <property name="panel-1" type="empty">
+      <property name="position" type="string" value="p=6;x=0;y=0"/>
+      <property name="length" type="uint" value="100"/>
+      <property name="position-locked" type="bool" value="true"/>
+      <property name="size" type="uint" value="30"/>
+      <property name="plugin-ids" type="array"><value type="int" value="1"/></property>
+    </property>
+  </property>
+  <property name="plugins" type="empty">
+    <property name="plugin-1" type="string" value="tasklist"/>
+  </property>
+</channel>
+"""
+
+
+class XfceSession(X11Compositor):
+    """Xfce's window manager, xfwm4, and its panel with a task list on an Xvfb, as an Xfce session runs
+    them."""
+
+    def start_compositor(self):
+        folder = os.path.join(self.runtime_dir, "config", "xfce4", "xfconf", "xfce-perchannel-xml")
+        os.makedirs(folder)
+        with open(os.path.join(folder, "xfce4-panel.xml"), "w") as file:
+            file.write(XFCE_PANEL)
+        self.start_compositor_process(["xfwm4", "--replace", "--sm-client-disable"])
+        self.panel = self.start_compositor_process(["xfce4-panel", "--disable-wm-check"])
+
+    def managing(self):
+        check = self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]).stdout
+        return "window id #" in check and self.bus_has("org.xfce.Panel") and self.panel_shows()
+
+    def panel_shows(self):
+        """Whether the panel has painted its strip along the top, where the desktop was black."""
+        return self.screenshot().pixel(SCREEN[0] // 2, 15) != (0, 0, 0)
+
+    def background_shows(self):
+        return True
+
+
 class WaylandCompositor(CompositorDesktop):
     """mutter or KWin as a Wayland compositor in a window of an Xvfb, as GNOME's or Plasma's Wayland session
     runs it on a screen."""
@@ -446,10 +493,12 @@ class SwayDesktop(WaylandCompositor):
 
 
 def compositor_desktop(binary, name):
-    """A desktop by the name a test group gives it: mutter-wayland, mutter-x11, kwin-wayland, kwin-x11 or
-    sway-wayland."""
+    """A desktop by the name a test group gives it: mutter-wayland, mutter-x11, kwin-wayland, kwin-x11,
+    sway-wayland or xfce-x11."""
     compositor, _, platform = name.partition("-")
     if compositor == "sway":
         return SwayDesktop(binary, compositor)
+    if compositor == "xfce":
+        return XfceSession(binary, compositor)
     kind = {"wayland": WaylandCompositor, "x11": X11Compositor}[platform]
     return kind(binary, compositor)

@@ -1,7 +1,7 @@
 """The game on GNOME's and KDE's compositors, mutter and KWin, on Wayland and on
-X11, and on sway: the desktop that TOVREL_DESKTOP names (mutter-wayland,
-mutter-x11, kwin-wayland, kwin-x11, sway-wayland), started anew for each
-test."""
+X11, on sway, and on Xfce's xfwm4 with its panel: the desktop that
+TOVREL_DESKTOP names (mutter-wayland, mutter-x11, kwin-wayland, kwin-x11,
+sway-wayland, xfce-x11), started anew for each test."""
 
 import os
 import re
@@ -178,11 +178,13 @@ class GnomeAndKde(unittest.TestCase):
         with self.desktop() as desktop:
             game = desktop.start().wait_for_window()
             followed = []
+            start = wait_until(game.settled_place, PATIENCE, "the window to settle")
             for number in range(QUICK_CLICKS + FLICKS):
                 left, top = wait_until(game.settled_place, PATIENCE, "the window to settle")
                 x, y = left + BACKGROUND[0], top + BACKGROUND[1]
-                # To and fro, so that the window stays within the screen.
-                step = 5 if number % 2 else -5
+                # Back towards where it started, so that the window stays
+                # clear of the screen's edges and panels.
+                step = -5 if (left, top) > start else 5
                 if number < QUICK_CLICKS:
                     what, places = "click", [(left, top)]
                     desktop.xdotool("mousemove", x, y, "click", 1)
@@ -194,7 +196,7 @@ class GnomeAndKde(unittest.TestCase):
                     desktop.xdotool("mousemove", x + 40 * hover, y + 30 * hover)
                     time.sleep(0.1)
                     if wait_until(game.settled_place, PATIENCE, "the window to settle") not in places:
-                        followed.append("%s %d" % (what, number))
+                        followed.append("%s %d from %s" % (what, number, (left, top)))
                         # A click ends a move that goes on.
                         desktop.xdotool("click", 1)
                         break
