@@ -40,8 +40,8 @@ void say(const QString& line) {
 
 int main(int argc, char* argv[]) {
     shell::open_closed_standard_streams();
+    shell::ignore_broken_pipes();
     shell::prefix_toolkit_messages();
-    shell::forget_relative_runtime_directory();
     QCoreApplication::setApplicationName(QStringLiteral("tovrel"));
     // The desktop entry's name: on Wayland the window's app id, by which the
     // desktop finds the game's name and icon.
@@ -56,7 +56,7 @@ int main(int argc, char* argv[]) {
             say(claim.problem());
         break;
     case shell::SingleCopyClaim::Outcome::already_running:
-        std::fputs("tovrel: Tovrel is already running\n", stderr);
+        say(claim.problem().isEmpty() ? QStringLiteral("Tovrel is already running") : claim.problem());
         return 0;
     case shell::SingleCopyClaim::Outcome::failed:
         say(claim.problem());
@@ -65,6 +65,10 @@ int main(int argc, char* argv[]) {
     shell::keep_runtime_directory(claim.lock().directory());
 
     const auto app = make_application(argc, argv);
+    if (const QString unseen = shell::unseen_platform(); !unseen.isEmpty()) {
+        say(unseen);
+        return 1;
+    }
     if (const QString missing = ui::install_font_substitutes(); !missing.isEmpty())
         say(missing);
     ui::install_accessibility();
@@ -86,12 +90,16 @@ int main(int argc, char* argv[]) {
     claim.lock().hold_against_removal(window);
     // A second start brings this window forward, since it has no taskbar
     // button to be found by; without the channel the game plays on.
-    shell::ComeForwardListener listener{
-        [&window](const QByteArray& activation_token) { shell::bring_forward(window, activation_token); }};
-    if (const int channel = claim.take_channel(); channel >= 0) {
-        if (const QString problem = listener.listen(channel); !problem.isEmpty())
-            say(problem);
-    }
+    // Once the window has gone the game is ending, and a second start that
+    // hears no answer claims a game of its own.
+    shell::ComeForwardListener listener{[&window](const QByteArray& activation_token) {
+        if (!window.isVisible())
+            return false;
+        shell::bring_forward(window, activation_token);
+        return true;
+    }};
+    for (const int channel : claim.take_channels())
+        listener.listen(channel);
 
     game::Game rules{window, app::random_source()};
     app::connect_rules(window, rules);

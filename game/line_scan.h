@@ -18,7 +18,7 @@ struct Candidate {
 
 // The centre is taken by move 2 at the latest (the computer's opening takes it
 // unless the person already has), so from move 3 on it is never a candidate.
-// The pairs of a cell stand in the order the game has always tested them, the
+// The pairs of a cell stand in the order the computer tests them, the
 // line through the centre first and its far cell first; their order does not
 // change the choice, since every passing pair sets that same cell and the
 // scan stops after it if any pair was the computer's own.

@@ -33,7 +33,7 @@ inline constexpr BgrColour kWindowColour = kLightYellow;
 inline constexpr int kCellSize = 650;
 inline constexpr std::array<int, 3> kCellColumns{1140, 1800, 2460};
 inline constexpr std::array<int, 3> kCellRows{840, 1500, 2160};
-inline constexpr BgrColour kCellBackColor = kPurple;
+inline constexpr BgrColour kCellColour = kPurple;
 inline constexpr int kCellBorderPixels = 2;
 inline constexpr int kCellDrawWidthPixels = 10;
 inline constexpr BgrColour kCircleColour = kWhite;
@@ -78,8 +78,9 @@ inline constexpr int kOutlinePixels = 2;
 inline constexpr int kLotTickMs = 20;
 inline constexpr int kBlinkTickMs = 250;
 
-// The widgets' object names: the names each control has always had on the
-// game's form, so a widget can be matched to its place in this table.
+// The widgets' object names, one for each control, the cells numbered by
+// index: tests and screen-reader scripts find a widget by them and match it to
+// its place in this table.
 namespace names {
 inline constexpr std::string_view kWindow = "Game";
 inline constexpr std::string_view kCellPrefix = "Picture1_"; // then the cell's index, 0 to 8

@@ -19,15 +19,15 @@ struct CrossMark {
 };
 
 // Centred in the cell, the radius 100 twips short of half the inner width.
-constexpr CircleMark circle_in(int scale_width, int scale_height) {
-    return {static_cast<float>(scale_width * 0.5), static_cast<float>(scale_height * 0.5),
-            static_cast<float>(scale_width * 0.5 - kMarkMargin)};
+constexpr CircleMark circle_in(int inner_width, int inner_height) {
+    return {static_cast<float>(inner_width * 0.5), static_cast<float>(inner_height * 0.5),
+            static_cast<float>(inner_width * 0.5 - kMarkMargin)};
 }
 
 // Its ends 100 twips in from the edges, from the inner width alone: the cell
 // is square.
-constexpr CrossMark cross_in(int scale_width) {
-    return {static_cast<float>(kMarkMargin), static_cast<float>(scale_width - kMarkMargin)};
+constexpr CrossMark cross_in(int inner_width) {
+    return {static_cast<float>(kMarkMargin), static_cast<float>(inner_width - kMarkMargin)};
 }
 
 } // namespace layout

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <chrono>
 #include <optional>
 #include <string_view>
 #include <sys/socket.h>
@@ -11,16 +12,22 @@
 // The channel by which a second start asks the running copy to bring its
 // window forward. It carries this one request and nothing else: the request's
 // words, then, where the second start came from a launcher, the launcher's
-// activation token after a space.
+// activation token after a space. The second start then closes its side for
+// writing; the running copy answers once it has come forward, and closes.
 //
-// Its name lives in the kernel's abstract namespace, not in the file system:
-// no removal, of a file or of the whole runtime directory, can take it from
-// a copy that is stopped or busy, and it goes with the process however that
-// ends. So it is part of the single-copy claim beside the lock. Anyone may
-// connect to such a name, so each end checks that the other is this user's.
+// The running copy listens at two names. The first is a socket file beside
+// the lock in the user's private runtime directory: only this user can reach
+// or make it, by whatever path the directory is reached, from any network
+// namespace. The second, a name in the kernel's abstract namespace, outlasts
+// the removal of the file or of the whole directory under a copy that is
+// stopped or busy; but any user may bind any such name, so it is heard only
+// where the listener is found to be this user's, and never keeps a start
+// from playing.
 namespace shell::come_forward {
 
 inline constexpr std::string_view kRequest = "tovrel: come forward\n";
+// What the running copy answers once it has come forward.
+inline constexpr std::string_view kAnswer = "tovrel: here\n";
 
 // Tokens are short words of plain characters (KWin's "kwin-12", mutter's
 // UUIDs, X11 startup ids); anything longer or stranger is no token.
@@ -42,26 +49,33 @@ bool may_become_request(QByteArrayView so_far);
 struct Address {
     sockaddr_un socket{};
     socklen_t length{};
+    // A name in the abstract namespace, which anyone may hold.
+    bool anyones{false};
 };
 
-// One name per runtime directory, of the same short length whatever its path.
-Address channel_address(const QString& directory);
+// The socket file in the runtime directory; none where its path is too long.
+std::optional<Address> channel_file(const QString& directory);
+// The abstract name, one per runtime directory.
+Address abstract_name(const QString& directory);
 
 // Whether the process at the other end of a connected socket runs as this user.
 bool peer_is_this_user(int fd);
 
-// A socket listening at the name, or -1 with errno set (EADDRINUSE: some
-// process holds the name).
+// A socket listening at the address, or -1 with errno set. A socket file left
+// by a copy that has ended, or anything else standing at its path, is put out
+// of the way first: call only while holding the lock.
 int listen_at(const Address& address);
 
 enum class Answer {
-    sent,   // a copy of this user's listens, and has the request
-    busy,   // a copy listens but takes no connection now
-    absent, // nobody of this user's listens
+    came_forward, // a copy of this user's answered: it has come forward
+    unanswered,   // a copy of this user's listens, but has not answered in time
+    closed,       // a copy of this user's closed without an answer: it is ending
+    absent,       // nobody of this user's listens
 };
 
-// Asks whoever listens at the name, once, without blocking, with the
-// launcher's activation token if any and if plain.
-Answer ask_to_come_forward(const Address& address, QByteArrayView activation_token);
+// Asks whoever listens at the address, with the launcher's activation token
+// if any and if plain, and waits at most `patience` for the answer.
+Answer ask_to_come_forward(const Address& address, QByteArrayView activation_token,
+                           std::chrono::milliseconds patience);
 
 } // namespace shell::come_forward

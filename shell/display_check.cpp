@@ -1,6 +1,8 @@
 #include "shell/display_check.h"
 
+#include <QGuiApplication>
 #include <QString>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -52,6 +54,18 @@ DisplayCheck::~DisplayCheck() {
         m_previous(held.type, context, held.text);
     }
     held_messages().clear();
+}
+
+QString unseen_platform() {
+    const QString platform = QGuiApplication::platformName();
+    constexpr std::array unseen{"offscreen", "minimal", "minimalegl", "vnc"};
+    for (const char* name : unseen) {
+        if (platform == QLatin1String{name})
+            return QStringLiteral(
+                       "cannot open a window: the %1 platform shows it on no screen of this desktop")
+                .arg(platform);
+    }
+    return {};
 }
 
 } // namespace shell

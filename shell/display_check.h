@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 namespace shell {
@@ -18,5 +19,10 @@ public:
 private:
     QtMessageHandler m_previous;
 };
+
+// Once the application exists: why the platform it runs on shows the game on
+// no screen a player sits at (offscreen, minimal, or vnc, which would serve it
+// to anyone on the network), in one line; empty on any other.
+QString unseen_platform();
 
 } // namespace shell

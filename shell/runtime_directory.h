@@ -1,19 +1,21 @@
 #pragma once
 
-class QString;
+#include <QString>
 
 namespace shell {
 
-// Qt takes $XDG_RUNTIME_DIR as it finds it, a relative path too, which names
-// another folder for each folder the game is started from: one copy per
-// working folder. Such a value counts as unset, as the XDG base directory
-// rules say, and Qt uses its own private folder. Call before anything asks
-// for the runtime folder.
-void forget_relative_runtime_directory();
+// The user's private folder for the single-copy claim: a real folder of this
+// user's that nobody else may enter, the same one whatever path leads to it.
+// In this order: $XDG_RUNTIME_DIR, when absolute; the session's own
+// /run/user/UID, which only the system makes, so that a start without the
+// variable (su, ssh, cron) finds the copy a desktop started; the temporary
+// folder's runtime-USER, as Qt makes it; and where another user has taken that
+// name first, a folder in the user's own cache, where nobody else may write.
+// Empty when none of them will do.
+QString private_runtime_directory();
 
-// Without a usable $XDG_RUNTIME_DIR Qt says it falls back each time it is
-// asked for the folder; once the lock has found it, every later asker gets
-// the same folder in silence.
+// Once the lock has found its folder, every later asker gets the same one
+// in silence.
 void keep_runtime_directory(const QString& directory);
 
 } // namespace shell

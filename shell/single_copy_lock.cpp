@@ -1,9 +1,10 @@
 #include "shell/single_copy_lock.h"
 
+#include "shell/runtime_directory.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileSystemWatcher>
-#include <QStandardPaths>
 #include <QTimer>
 #include <cerrno>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace shell {
@@ -45,12 +47,11 @@ SingleCopyLock::~SingleCopyLock() {
     release();
 }
 
-// Qt's runtime location is $XDG_RUNTIME_DIR, or a directory of its own that it
-// creates mode 0700; it refuses one that another user owns or can write.
-// Never /tmp itself, where anyone could hold the lock.
+// Never in a folder that another user may enter or write, where anyone could
+// hold the lock.
 SingleCopyLock::Outcome SingleCopyLock::acquire() {
     if (m_directory.isEmpty()) {
-        m_directory = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        m_directory = private_runtime_directory();
         if (m_directory.isEmpty()) {
             m_error = QStringLiteral("no private runtime directory for the single-copy lock");
             return Outcome::failed;
@@ -101,6 +102,38 @@ bool SingleCopyLock::holds_file_at_path() const {
     struct stat at_path {};
     return ::fstat(m_fd, &held) == 0 && ::lstat(QFile::encodeName(m_path).constData(), &at_path) == 0 &&
            held.st_dev == at_path.st_dev && held.st_ino == at_path.st_ino;
+}
+
+namespace {
+
+bool same_file(const char* one, const char* other) {
+    struct stat first {};
+    struct stat second {};
+    return ::stat(one, &first) == 0 && ::stat(other, &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
+} // namespace
+
+// The kernel lists each lock with its holder's process and the file's
+// device and inode: "1: FLOCK ADVISORY WRITE 4242 08:01:1234 0 EOF".
+bool SingleCopyLock::held_by_a_copy() const {
+    struct stat lock {};
+    if (::stat(QFile::encodeName(m_path).constData(), &lock) != 0)
+        return false;
+    const QByteArray file = QByteArray::number(major(lock.st_dev), 16).rightJustified(2, '0') + ':' +
+                            QByteArray::number(minor(lock.st_dev), 16).rightJustified(2, '0') + ':' +
+                            QByteArray::number(static_cast<qulonglong>(lock.st_ino));
+    QFile locks{QStringLiteral("/proc/locks")};
+    if (!locks.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : locks.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 6 && fields[1] == "FLOCK" && fields[5] == file &&
+            same_file(("/proc/" + fields[4] + "/exe").constData(), "/proc/self/exe"))
+            return true;
+    }
+    return false;
 }
 
 // A watch may fire many times for one change; the player hears of it once.

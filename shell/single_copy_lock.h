@@ -27,6 +27,10 @@ public:
     // The private directory the lock is in, for whatever else belongs beside it.
     const QString& directory() const { return m_directory; }
 
+    // Whether the lock is held elsewhere by a process running this program:
+    // a copy of the game, even one that cannot answer.
+    bool held_by_a_copy() const;
+
     // Once the event loop runs: should the lock file be removed while the game
     // runs, it is made again and held. The watch lasts as long as `owner`.
     void hold_against_removal(QObject& owner);

@@ -1,6 +1,7 @@
 #include "shell/standard_streams.h"
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 
 namespace shell {
@@ -13,6 +14,10 @@ void open_closed_standard_streams() {
         if (::open("/dev/null", O_RDWR) != fd)
             return;
     }
+}
+
+void ignore_broken_pipes() {
+    ::signal(SIGPIPE, SIG_IGN);
 }
 
 } // namespace shell

@@ -8,4 +8,8 @@ namespace shell {
 // Opens each closed one on /dev/null. Call first thing in main().
 void open_closed_standard_streams();
 
+// A standard stream on a pipe that nobody reads any more would end the game
+// by SIGPIPE the first time it says anything; the line is lost instead.
+void ignore_broken_pipes();
+
 } // namespace shell

@@ -46,7 +46,11 @@ bool SurfaceDrag::eventFilter(QObject* watched, QEvent* event) {
             return false;
         m_state = State::pressed;
         m_pressed_at = press->globalPosition();
-        m_grab_offset = m_pressed_at.toPoint() - m_window.frameGeometry().topLeft();
+        // From the press's place within the window, as the server gave it:
+        // the toolkit's idea of where the window stands goes stale when a
+        // window manager dies in the middle of its move.
+        m_grab_offset =
+            press->position().toPoint() + m_window.geometry().topLeft() - m_window.frameGeometry().topLeft();
         // KWin on Wayland starts the move from wherever the pointer is when
         // it takes it, so on Wayland the move is handed over at the press,
         // before any motion could be lost; the compositor ends it when the

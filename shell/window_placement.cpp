@@ -1,6 +1,7 @@
 #include "shell/window_placement.h"
 
 #include "layout/fit.h"
+#include "layout/layout.h"
 #include "shell/oval_region.h"
 
 #include <QGuiApplication>
@@ -22,6 +23,10 @@ constexpr double kLargestDevicePixels = 32767;
 // About a fingertip's width: less of the oval than this square cannot be
 // pressed on and dragged back.
 constexpr int kGripPixels = 24;
+
+// The smallest icon a desktop draws: a cell smaller than this on the screen
+// can neither be hit with a pointer nor show its mark.
+constexpr double kSmallestCellPixels = 16;
 
 const QScreen* nearest_screen(const QRect& window) {
     const QPoint middle = window.center();
@@ -88,20 +93,30 @@ bool within_reach(const QRect& window, const QRegion& available, int grip) {
 }
 
 QString unusable_scale(const QWidget& window) {
-    const double ratio = window.devicePixelRatioF();
+    // The screen's own ratio is the factor asked for; the window's is counted
+    // in whole numbers and turns a factor of nan or inf into -32768.
+    const double ratio =
+        window.screen() != nullptr ? window.screen()->devicePixelRatio() : window.devicePixelRatioF();
     const double width = window.width() * ratio;
     const double height = window.height() * ratio;
+    const QString refusal =
+        QStringLiteral("cannot show a window of %1 by %2 pixels at a device pixel ratio of %3")
+            .arg(window.width())
+            .arg(window.height())
+            .arg(ratio);
     const QList<QScreen*> screens = QGuiApplication::screens();
     const bool shows_somewhere = std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {
         return oval_shows_on(window.geometry(), screen->availableGeometry());
     });
-    if (std::isfinite(ratio) && ratio > 0 && width >= 1 && height >= 1 && width <= kLargestDevicePixels &&
-        height <= kLargestDevicePixels && shows_somewhere)
-        return {};
-    return QStringLiteral("cannot show a window of %1 by %2 pixels at a device pixel ratio of %3")
-        .arg(window.width())
-        .arg(window.height())
-        .arg(ratio);
+    if (!std::isfinite(ratio) || ratio <= 0 || width < 1 || height < 1 || width > kLargestDevicePixels ||
+        height > kLargestDevicePixels || !shows_somewhere)
+        return refusal;
+    const double cell = width * layout::cell_box(0).width / layout::kWindow.width;
+    if (cell < kSmallestCellPixels)
+        return refusal + QStringLiteral(": its cells would be %1 pixels wide, and they need %2")
+                             .arg(cell, 0, 'f', 1)
+                             .arg(kSmallestCellPixels);
+    return {};
 }
 
 void bring_on_screen(QWidget& window) {

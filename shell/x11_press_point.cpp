@@ -57,7 +57,8 @@ std::unique_ptr<PressNotes>& notes() {
 
 void note_presses() {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || notes())
+    // A platform may answer as X11 with no connection to a server behind it.
+    if (x11 == nullptr || x11->connection() == nullptr || notes())
         return;
     notes() = std::make_unique<PressNotes>(x11->connection());
     qGuiApp->installNativeEventFilter(notes().get());

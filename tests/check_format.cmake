@@ -1,5 +1,8 @@
 # Fails when any C++ file strays from the project's clang-format layout.
-find_program(CLANG_FORMAT NAMES clang-format-14 clang-format REQUIRED)
+find_program(CLANG_FORMAT NAMES clang-format-14 clang-format)
+if(NOT CLANG_FORMAT)
+    message(FATAL_ERROR "missing: clang-format (Debian package clang-format; scripts/install-deps lint installs it)")
+endif()
 file(GLOB_RECURSE sources
     ${SOURCE_DIR}/game/*.h ${SOURCE_DIR}/game/*.cpp
     ${SOURCE_DIR}/layout/*.h ${SOURCE_DIR}/layout/*.cpp

@@ -2,8 +2,8 @@
 
 #include "layout/texts.h"
 #include "ui/announcer.h"
+#include "ui/board_cell.h"
 #include "ui/game_window.h"
-#include "ui/picture_box.h"
 #include "ui/picture_button.h"
 #include "ui/text.h"
 
@@ -131,7 +131,7 @@ public:
 
 private:
     static bool is_cell(const QAccessibleInterface* child) {
-        return qobject_cast<const PictureBox*>(child->object()) != nullptr;
+        return qobject_cast<const BoardCell*>(child->object()) != nullptr;
     }
 
     QList<QAccessibleInterface*> children() const {
@@ -154,7 +154,7 @@ private:
 // why. Nothing inside it: cell 0's oval outline is only a picture.
 class CellAccessible final : public QAccessibleWidget, public QAccessibleTableCellInterface {
 public:
-    explicit CellAccessible(PictureBox* cell) : QAccessibleWidget{cell, QAccessible::Cell} {}
+    explicit CellAccessible(BoardCell* cell) : QAccessibleWidget{cell, QAccessible::Cell} {}
 
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
@@ -200,7 +200,7 @@ public:
     }
 
 private:
-    PictureBox* cell() const { return static_cast<PictureBox*>(widget()); }
+    BoardCell* cell() const { return static_cast<BoardCell*>(widget()); }
     int index() const {
         const auto& cells = window_of(cell())->cells();
         return static_cast<int>(std::find(cells.begin(), cells.end(), cell()) - cells.begin());
@@ -269,8 +269,8 @@ void install_accessibility() {
         if (!object->isWidgetType())
             return nullptr;
         auto* widget = static_cast<QWidget*>(object);
-        if (is<PictureBox>(class_name))
-            return new CellAccessible{static_cast<PictureBox*>(widget)};
+        if (is<BoardCell>(class_name))
+            return new CellAccessible{static_cast<BoardCell*>(widget)};
         if (is<PictureButton>(class_name))
             return new ButtonAccessible{static_cast<PictureButton*>(widget)};
         if (is<GameWindow>(class_name))

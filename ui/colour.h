@@ -18,7 +18,7 @@ inline QColor to_qcolor(layout::designs::Rgba colour) {
 }
 
 // The colour a label's text is drawn in.
-inline void set_fore_color(QWidget& widget, layout::BgrColour colour) {
+inline void set_text_colour(QWidget& widget, layout::BgrColour colour) {
     QPalette palette = widget.palette();
     palette.setColor(QPalette::WindowText, to_qcolor(colour));
     widget.setPalette(palette);

@@ -2,11 +2,11 @@
 
 #include "ui/announcer.h"
 #include "ui/artwork.h"
+#include "ui/board_cell.h"
 #include "ui/colour.h"
 #include "ui/column_label.h"
 #include "ui/fonts.h"
 #include "ui/oval_outline.h"
-#include "ui/picture_box.h"
 #include "ui/picture_button.h"
 #include "ui/text.h"
 #include "ui/twips.h"
@@ -55,12 +55,12 @@ QRect GameWindow::pixels(const layout::Box& box) const {
 
 void GameWindow::build_cells() {
     for (int index = 0; index < 9; ++index) {
-        auto* cell = new PictureBox{index, m_twips_per_pixel, to_qcolor(layout::kCellBackColor), this};
+        auto* cell = new BoardCell{index, m_twips_per_pixel, to_qcolor(layout::kCellColour), this};
         cell->setGeometry(pixels(layout::cell_box(index)));
-        connect(cell, &PictureBox::clicked, this, &GameWindow::cell_clicked);
-        connect(cell, &PictureBox::step_requested, this, &GameWindow::step_focus);
-        connect(cell, &PictureBox::focused, this, &GameWindow::make_tab_stop);
-        connect(cell, &PictureBox::refused, this, [this](int index) { m_narration.cell_pressed(index); });
+        connect(cell, &BoardCell::clicked, this, &GameWindow::cell_clicked);
+        connect(cell, &BoardCell::step_requested, this, &GameWindow::step_focus);
+        connect(cell, &BoardCell::focused, this, &GameWindow::make_tab_stop);
+        connect(cell, &BoardCell::refused, this, [this](int index) { m_narration.cell_pressed(index); });
         m_cells[index] = cell;
     }
     // The oval sits in cell 0's inner area and mostly outside it: only a short
@@ -84,7 +84,7 @@ void GameWindow::build_labels() {
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setFont(regular_script_font(point_size));
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        set_fore_color(*label, colour);
+        set_text_colour(*label, colour);
         return label;
     };
     // One character wide, so the lot's texts stand one character to a line.

@@ -15,7 +15,7 @@ namespace ui {
 
 class Announcer;
 class OvalOutline;
-class PictureBox;
+class BoardCell;
 class PictureButton;
 
 // The game's one window: nine cells, the lot and result labels, the start and
@@ -36,7 +36,7 @@ public:
     std::array<QWidget*, 2> oval_buttons() const;
 
     // For a screen reader: the board's cells, and where the game stands.
-    const std::array<PictureBox*, 9>& cells() const { return m_cells; }
+    const std::array<BoardCell*, 9>& cells() const { return m_cells; }
     QString board_status() const;
 
     // What the rules tell the window to show.
@@ -88,7 +88,7 @@ private:
     void press_new_game_by_key();
 
     int m_twips_per_pixel;
-    std::array<PictureBox*, 9> m_cells{};
+    std::array<BoardCell*, 9> m_cells{};
     QLabel* m_lot_label{nullptr};
     QLabel* m_result_label{nullptr};
     PictureButton* m_new_game_button{nullptr};

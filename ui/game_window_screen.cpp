@@ -1,10 +1,10 @@
 // The window's side of the rules' calls: marks, cells, labels, button, blink.
 #include "layout/layout.h"
 #include "layout/marks.h"
+#include "ui/board_cell.h"
 #include "ui/colour.h"
 #include "ui/game_window.h"
 #include "ui/oval_outline.h"
-#include "ui/picture_box.h"
 #include "ui/picture_button.h"
 #include "ui/text.h"
 
@@ -14,16 +14,16 @@
 namespace ui {
 
 void GameWindow::draw_circle(int cell) {
-    PictureBox& box = *m_cells[cell];
-    const layout::CircleMark circle = layout::circle_in(box.scale_width(), box.scale_height());
+    BoardCell& box = *m_cells[cell];
+    const layout::CircleMark circle = layout::circle_in(box.inner_width(), box.inner_height());
     box.circle(circle.centre_x, circle.centre_y, circle.radius, to_qcolor(layout::kCircleColour));
     box.set_mark(game::Mark::circle);
     m_narration.draw_circle(cell);
 }
 
 void GameWindow::draw_cross(int cell) {
-    PictureBox& box = *m_cells[cell];
-    const auto [near_edge, far_edge] = layout::cross_in(box.scale_width());
+    BoardCell& box = *m_cells[cell];
+    const auto [near_edge, far_edge] = layout::cross_in(box.inner_width());
     const QColor black = to_qcolor(layout::kCrossColour);
     box.line(near_edge, near_edge, far_edge, far_edge, black);
     box.line(near_edge, far_edge, far_edge, near_edge, black);
@@ -32,7 +32,7 @@ void GameWindow::draw_cross(int cell) {
 }
 
 void GameWindow::erase_cell(int cell) {
-    m_cells[cell]->cls();
+    m_cells[cell]->erase();
     m_cells[cell]->set_mark(game::Mark::empty);
     m_narration.erase_cell(cell);
 }
@@ -54,7 +54,7 @@ void GameWindow::show_result(std::string_view text) {
 }
 
 void GameWindow::set_result_drawn() {
-    set_fore_color(*m_result_label, layout::kDrawnColour);
+    set_text_colour(*m_result_label, layout::kDrawnColour);
 }
 
 void GameWindow::enable_new_game(bool enabled) {

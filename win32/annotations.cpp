@@ -1,6 +1,7 @@
 #include "win32/annotations.h"
 
-#include <initguid.h> // before oleacc.h: its identifiers are defined here
+#include "win32/unavailable_state.h"
+
 #include <oleacc.h>
 
 namespace win32 {
@@ -9,7 +10,7 @@ namespace {
 
 // UI Automation's LiveSetting property and its "polite" value, which mingw-w64's
 // headers do not declare.
-DEFINE_GUID(kLiveSettingProperty, 0xc12bcd8e, 0x2a8e, 0x4950, 0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb);
+const GUID kLiveSettingProperty{0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
 constexpr LONG kPolite = 1;
 
 const std::wstring kNoDescription;
@@ -22,9 +23,13 @@ Annotations::Annotations() {
     if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
                                    &services)))
         m_services = static_cast<IAccPropServices*>(services);
+    if (m_services != nullptr)
+        m_unavailable = make_unavailable_state(*m_services);
 }
 
 Annotations::~Annotations() {
+    if (m_unavailable != nullptr)
+        m_unavailable->Release();
     if (m_services != nullptr)
         m_services->Release();
     if (m_com)
@@ -39,11 +44,9 @@ void Annotations::describe_cell(HWND cell, const std::wstring& why_not_playable)
     described = why_not_playable;
     if (m_services != nullptr) {
         if (!why_not_playable.empty()) {
-            VARIANT state{};
-            state.vt = VT_I4;
-            state.lVal = STATE_SYSTEM_UNAVAILABLE | STATE_SYSTEM_FOCUSABLE;
-            m_services->SetHwndProp(cell, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_STATE,
-                                    state);
+            const MSAAPROPID state = PROPID_ACC_STATE;
+            m_services->SetHwndPropServer(cell, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &state, 1,
+                                          m_unavailable, ANNO_THIS);
             m_services->SetHwndPropStr(cell, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
                                        PROPID_ACC_DESCRIPTION, why_not_playable.c_str());
         } else {

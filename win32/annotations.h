@@ -4,13 +4,14 @@
 #include <string>
 #include <windows.h>
 
+struct IAccPropServer;
 struct IAccPropServices;
 
 namespace win32 {
 
 // What a screen reader reads of a control beyond its name and role, which
 // Windows' own accessibility answers for the standard controls: a cell that
-// cannot be played is unavailable, with a word why; the announcer is a live
+// cannot be played is unavailable, with a word why, its other states kept; the announcer is a live
 // region. Where the system offers no annotations (wine keeps none) only the
 // window's own record of the descriptions is kept.
 class Annotations {
@@ -32,6 +33,7 @@ public:
 private:
     bool m_com{false};
     IAccPropServices* m_services{nullptr};
+    IAccPropServer* m_unavailable{nullptr}; // the state of every cell that cannot be played
     std::map<HWND, std::wstring> m_descriptions;
 };
 

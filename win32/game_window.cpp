@@ -4,10 +4,11 @@
 #include "layout/twips.h"
 #include "win32/artwork.h"
 #include "win32/controls.h"
-#include "win32/fonts.h"
+#include "win32/resources.h"
 #include "win32/screen_fit.h"
 #include "win32/text.h"
 
+#include <array>
 #include <commctrl.h>
 
 namespace win32 {
@@ -21,58 +22,36 @@ void register_window_class() {
         window_class.lpfnWndProc = &DefWindowProcW;
         window_class.hInstance = GetModuleHandleW(nullptr);
         window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        window_class.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
+        window_class.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(TOVREL_ICON));
         window_class.lpszClassName = controls::kWindowClass;
         return RegisterClassExW(&window_class) != 0;
     }();
     (void)registered;
 }
 
+// Each control is painted by its own painter when its window asks (WM_DRAWITEM).
+constexpr DWORD kButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW;
+constexpr DWORD kLabel = WS_CHILD | WS_VISIBLE | SS_OWNERDRAW;
+
 } // namespace
 
-GameWindow::GameWindow(int dpi, WindowEvents events) : m_events{std::move(events)} {
-    register_window_class();
-    m_dpi = dpi;
-    m_twips_per_pixel = layout::twips_per_pixel_at(dpi);
-    const RECT place = pixels(layout::kWindow);
-    // No frame, no title bar, no taskbar button, no maximise box.
-    m_window =
-        CreateWindowExW(WS_EX_TOOLWINDOW, controls::kWindowClass, wide(layout::kTitle).c_str(),
-                        WS_POPUP | WS_CLIPCHILDREN, place.left, place.top, place.right - place.left,
-                        place.bottom - place.top, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    SetWindowLongPtrW(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    SetWindowLongPtrW(m_window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&window_proc));
-
-    // Controls made later stand behind those made before: the buttons in
-    // front, then the cells, then the labels, all over the window's picture.
-    const DWORD button = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW;
-    m_new_game_button =
-        make_control(L"BUTTON", wide(layout::kNewGamePicture), button, controls::kNewGameButton);
-    m_quit_button = make_control(L"BUTTON", wide(layout::kQuitPicture), button, controls::kQuitButton);
-    for (int cell = 8; cell >= 0; --cell)
-        m_cells[static_cast<std::size_t>(cell)].window = make_control(
-            L"BUTTON", wide(layout::cell_name(cell, game::Mark::empty)), button, controls::cell_id(cell));
-    const DWORD label = WS_CHILD | WS_VISIBLE | SS_OWNERDRAW;
-    m_result_label = make_control(L"STATIC", wide(layout::kResultCaption), label, controls::kResultLabel);
-    m_lot_label = make_control(L"STATIC", wide(layout::kLotCaption), label, controls::kLotLabel);
-    m_announcer.emplace(m_window, controls::kAnnouncer);
-    m_annotations.make_live_region(m_announcer->handle());
-
-    m_tool_tips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, 0, 0, 0,
-                                  0, m_window, nullptr, GetModuleHandleW(nullptr), nullptr);
-    const auto add_tool_tip = [this](HWND control, std::string_view text) {
-        std::wstring tip = wide(text);
-        TOOLINFOW tool{};
-        tool.cbSize = sizeof(tool);
-        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-        tool.hwnd = m_window;
-        tool.uId = reinterpret_cast<UINT_PTR>(control);
-        tool.lpszText = tip.data();
-        SendMessageW(m_tool_tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    };
-    add_tool_tip(m_new_game_button, layout::kNewGameToolTip);
-    add_tool_tip(m_quit_button, layout::kQuitToolTip);
-
+GameWindow::GameWindow(int dpi, WindowEvents events)
+    : m_events{std::move(events)}, m_twips_per_pixel{layout::twips_per_pixel_at(dpi)},
+      m_window{make_window()}, m_new_game_button{make_control(L"BUTTON", layout::kNewGamePicture, kButton,
+                                                              controls::kNewGameButton),
+                                                 layout::kNewGamePicture},
+      m_quit_button{make_control(L"BUTTON", layout::kQuitPicture, kButton, controls::kQuitButton),
+                    layout::kQuitPicture},
+      m_cells{make_cells()}, m_result_label{make_control(L"STATIC", layout::kResultCaption, kLabel,
+                                                         controls::kResultLabel),
+                                            Label::Flow::wrapped, layout::kResultPointSize,
+                                            Rgb::of(layout::kResultColour)},
+      m_lot_label{make_control(L"STATIC", layout::kLotCaption, kLabel, controls::kLotLabel),
+                  Label::Flow::column, layout::kLotPointSize, Rgb::of(layout::kLotColour)},
+      m_announcer{m_window, controls::kAnnouncer}, m_tool_tips{m_window} {
+    m_annotations.make_live_region(m_announcer.handle());
+    m_tool_tips.add(m_new_game_button.handle(), layout::kNewGameToolTip);
+    m_tool_tips.add(m_quit_button.handle(), layout::kQuitToolTip);
     lay_out(dpi);
     m_narration.describe_cells();
 }
@@ -82,16 +61,39 @@ GameWindow::~GameWindow() {
         SetWindowLongPtrW(m_window, GWLP_USERDATA, 0);
         DestroyWindow(m_window);
     }
-    DeleteObject(m_lot_font);
-    DeleteObject(m_result_font);
 }
 
-HWND GameWindow::make_control(const wchar_t* window_class, const std::wstring& text, DWORD style, int id) {
-    HWND control = CreateWindowExW(0, window_class, text.c_str(), style, 0, 0, 0, 0, m_window,
+HWND GameWindow::make_window() {
+    register_window_class();
+    const RECT place = pixels(layout::kWindow);
+    // No frame, no title bar, no taskbar button, no maximise box.
+    HWND window =
+        CreateWindowExW(WS_EX_TOOLWINDOW, controls::kWindowClass, wide(layout::kTitle).c_str(),
+                        WS_POPUP | WS_CLIPCHILDREN, place.left, place.top, place.right - place.left,
+                        place.bottom - place.top, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&window_proc));
+    return window;
+}
+
+HWND GameWindow::make_control(const wchar_t* window_class, std::string_view text, DWORD style, int id) {
+    HWND control = CreateWindowExW(0, window_class, wide(text).c_str(), style, 0, 0, 0, 0, m_window,
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                    GetModuleHandleW(nullptr), nullptr);
     SetWindowSubclass(control, &control_proc, 0, reinterpret_cast<DWORD_PTR>(this));
     return control;
+}
+
+// Made from the last to the first, so that each stands in front of the next.
+std::vector<BoardCell> GameWindow::make_cells() {
+    std::array<HWND, 9> made{};
+    for (int index = 8; index >= 0; --index)
+        made[static_cast<std::size_t>(index)] = make_control(
+            L"BUTTON", layout::cell_name(index, game::Mark::empty), kButton, controls::cell_id(index));
+    std::vector<BoardCell> cells;
+    for (int index = 0; index < 9; ++index)
+        cells.emplace_back(made[static_cast<std::size_t>(index)], index);
+    return cells;
 }
 
 RECT GameWindow::pixels(const layout::Box& box) const {
@@ -102,7 +104,6 @@ RECT GameWindow::pixels(const layout::Box& box) const {
 }
 
 void GameWindow::lay_out(int dpi) {
-    m_dpi = dpi;
     m_twips_per_pixel = layout::twips_per_pixel_at(dpi);
     const RECT window = pixels(layout::kWindow);
     const int width = window.right - window.left;
@@ -112,58 +113,29 @@ void GameWindow::lay_out(int dpi) {
     // ellipse that fits their rectangles; each region passes to its window.
     SetWindowRgn(m_window, CreateEllipticRgn(0, 0, width, height), TRUE);
 
-    const auto place = [this](HWND control, const layout::Box& box) {
-        const RECT r = pixels(box);
-        MoveWindow(control, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
-    };
-    for (int cell = 0; cell < 9; ++cell)
-        place(m_cells[static_cast<std::size_t>(cell)].window, layout::cell_box(cell));
-    place(m_lot_label, layout::kLotLabel);
-    place(m_result_label, layout::kResultLabel);
-    for (const auto& [button, box] : {std::pair{m_new_game_button, layout::kNewGameButton},
-                                      std::pair{m_quit_button, layout::kQuitButton}}) {
-        place(button, box);
-        const RECT r = pixels(box);
-        SetWindowRgn(button, CreateEllipticRgn(0, 0, r.right - r.left, r.bottom - r.top), TRUE);
-    }
+    for (int index = 0; index < 9; ++index)
+        cell(index).place(pixels(layout::cell_box(index)), m_twips_per_pixel);
+    // The oval outline stands in cell 0's inner area.
+    cell(0).carry_outline(pixels(layout::kOutline));
+    m_lot_label.place(pixels(layout::kLotLabel), dpi);
+    m_result_label.place(pixels(layout::kResultLabel), dpi);
+    m_new_game_button.place(pixels(layout::kNewGameButton), dpi);
+    m_quit_button.place(pixels(layout::kQuitButton), dpi);
 
-    DeleteObject(m_lot_font);
-    DeleteObject(m_result_font);
-    m_lot_font = make_label_font(layout::kLotPointSize, dpi);
-    m_result_font = make_label_font(layout::kResultPointSize, dpi);
-    make_pictures();
-    InvalidateRect(m_window, nullptr, TRUE);
-}
-
-void GameWindow::make_pictures() {
-    const RECT window = pixels(layout::kWindow);
-    m_surface.emplace(window.right - window.left, window.bottom - window.top, Rgb::of(layout::kWindowColour));
+    m_surface.emplace(width, height, Rgb::of(layout::kWindowColour));
     const RECT background = pixels(layout::kBackground);
     artwork::paint_background_picture(*m_surface, {static_cast<double>(background.left),
                                                    static_cast<double>(background.top),
                                                    static_cast<double>(background.right - background.left),
                                                    static_cast<double>(background.bottom - background.top)});
-
-    // The picture is larger than its button and stands centred on it.
-    const auto button_picture = [this](const layout::Box& box, std::string_view text) {
-        const RECT r = pixels(box);
-        Canvas picture{r.right - r.left, r.bottom - r.top, Rgb::of(layout::kButtonFace)};
-        const double width = artwork::kButtonPictureWidth * m_dpi / 96.0;
-        const double height = artwork::kButtonPictureHeight * m_dpi / 96.0;
-        artwork::paint_button_picture(
-            picture, {(picture.width() - width) / 2, (picture.height() - height) / 2, width, height},
-            wide(text));
-        return picture;
-    };
-    m_new_game_picture.emplace(button_picture(layout::kNewGameButton, layout::kNewGamePicture));
-    m_quit_picture.emplace(button_picture(layout::kQuitButton, layout::kQuitPicture));
+    InvalidateRect(m_window, nullptr, TRUE);
 }
 
 void GameWindow::show() {
     keep_on_its_monitor(m_window);
     ShowWindow(m_window, SW_SHOW);
     SetForegroundWindow(m_window);
-    SetFocus(m_cells[0].window);
+    SetFocus(cell(0).handle());
 }
 
 LRESULT CALLBACK GameWindow::window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -190,6 +162,17 @@ LRESULT GameWindow::on_message(UINT message, WPARAM wparam, LPARAM lparam) {
         EndPaint(m_window, &paint);
         return 0;
     }
+    case WM_ACTIVATE:
+        // A window without a dialog manager is given the focus itself when it
+        // is activated, where no key reaches a control: the focus is kept
+        // as the window is left and given back as it comes back.
+        if (LOWORD(wparam) == WA_INACTIVE) {
+            if (HWND focused = GetFocus(); focused != nullptr && IsChild(m_window, focused))
+                m_focus_when_left = focused;
+        } else if (HIWORD(wparam) == 0) {
+            give_back_focus();
+        }
+        return 0;
     case WM_DRAWITEM:
         on_draw_item(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
         return TRUE;
@@ -243,6 +226,16 @@ void GameWindow::come_forward() {
     SetWindowPos(m_window, HWND_TOPMOST, 0, 0, 0, 0, kKeepPlace);
     SetWindowPos(m_window, HWND_NOTOPMOST, 0, 0, 0, 0, kKeepPlace);
     SetForegroundWindow(m_window);
+    // Already the foreground, the window is not activated anew.
+    give_back_focus();
+}
+
+void GameWindow::give_back_focus() {
+    HWND focused = GetFocus();
+    if (focused != nullptr && IsChild(m_window, focused))
+        return;
+    const bool kept = m_focus_when_left != nullptr && IsWindowEnabled(m_focus_when_left);
+    SetFocus(kept ? m_focus_when_left : cell(m_tab_stop_cell).handle());
 }
 
 void GameWindow::on_command(int id) {
@@ -259,124 +252,29 @@ void GameWindow::on_command(int id) {
     }
 }
 
-LRESULT CALLBACK GameWindow::control_proc(HWND control, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                                          DWORD_PTR self) {
-    return reinterpret_cast<GameWindow*>(self)->on_control_message(control, message, wparam, lparam);
+void GameWindow::on_draw_item(const DRAWITEMSTRUCT& item) {
+    const int id = static_cast<int>(item.CtlID);
+    const bool focused = (item.itemState & ODS_FOCUS) != 0 && m_keyboard_used;
+    const bool pressed = (item.itemState & ODS_SELECTED) != 0;
+    const Canvas beneath = surface_under(item.hwndItem);
+    if (id >= controls::cell_id(0) && id <= controls::cell_id(8))
+        cell(id - controls::kFirstCell).paint(item.hDC, item.rcItem, beneath, focused);
+    else if (id == controls::kNewGameButton)
+        m_new_game_button.paint(item.hDC, item.rcItem, beneath, pressed, focused);
+    else if (id == controls::kQuitButton)
+        m_quit_button.paint(item.hDC, item.rcItem, beneath, pressed, focused);
+    else if (id == controls::kLotLabel)
+        m_lot_label.paint(item.hDC, item.rcItem, beneath);
+    else
+        m_result_label.paint(item.hDC, item.rcItem, beneath);
 }
 
-LRESULT GameWindow::on_control_message(HWND control, UINT message, WPARAM wparam, LPARAM lparam) {
-    const int id = GetDlgCtrlID(control);
-    const bool is_cell = id >= controls::cell_id(0) && id <= controls::cell_id(8);
-    const int cell = id - controls::kFirstCell;
-    switch (message) {
-    case WM_NCHITTEST:
-        // A hidden cell is not there for the pointer: a press falls on the
-        // window's surface beneath.
-        if (is_cell && !m_cells[static_cast<std::size_t>(cell)].shown)
-            return HTTRANSPARENT;
-        break;
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-        set_keyboard_used(false);
-        break;
-    case WM_SETFOCUS:
-        if (is_cell)
-            m_tab_stop_cell = cell;
-        break;
-    case WM_KEYDOWN:
-        if (wparam == VK_F2 || (wparam == 'N' && GetKeyState(VK_CONTROL) < 0)) {
-            if (IsWindowEnabled(m_new_game_button))
-                on_command(controls::kNewGameButton);
-            else
-                m_narration.new_game_refused();
-            return 0;
-        }
-        switch (wparam) {
-        case VK_TAB:
-            move_focus(control, GetKeyState(VK_SHIFT) < 0);
-            return 0;
-        case VK_RETURN:
-            set_keyboard_used(true);
-            click(control);
-            return 0;
-        case VK_SPACE:
-            set_keyboard_used(true);
-            if (is_cell) {
-                click(control);
-                return 0;
-            }
-            break;
-        case VK_LEFT:
-        case VK_RIGHT:
-        case VK_UP:
-        case VK_DOWN:
-            if (is_cell) {
-                const int columns = wparam == VK_LEFT ? -1 : wparam == VK_RIGHT ? 1 : 0;
-                const int rows = wparam == VK_UP ? -1 : wparam == VK_DOWN ? 1 : 0;
-                step_focus(cell, columns, rows);
-            }
-            return 0;
-        default:
-            break;
-        }
-        break;
-    case WM_CHAR:
-        // Tab, Enter and a cell's Space have done their work as keys.
-        if (wparam == L'\t' || wparam == L'\r' || (is_cell && wparam == L' '))
-            return 0;
-        break;
-    case WM_SETTEXT:
-        // A label draws its own text, over the window's picture: no erasing.
-        if (!is_cell && id != controls::kNewGameButton && id != controls::kQuitButton) {
-            const LRESULT result = DefSubclassProc(control, message, wparam, lparam);
-            InvalidateRect(control, nullptr, FALSE);
-            return result;
-        }
-        break;
-    case WM_ERASEBKGND:
-        return 1;
-    default:
-        break;
-    }
-    return DefSubclassProc(control, message, wparam, lparam);
-}
-
-void GameWindow::click(HWND control) {
-    on_command(GetDlgCtrlID(control));
-}
-
-void GameWindow::move_focus(HWND from, bool backwards) {
-    // The board, then quit, then start, as the Linux window goes.
-    const std::array<HWND, 3> order{m_cells[static_cast<std::size_t>(m_tab_stop_cell)].window, m_quit_button,
-                                    m_new_game_button};
-    std::size_t at = 0; // from any cell, the board
-    while (at < order.size() && order[at] != from)
-        ++at;
-    if (at == order.size())
-        at = 0;
-    for (std::size_t step = 1; step <= order.size(); ++step) {
-        const std::size_t next =
-            backwards ? (at + order.size() - step) % order.size() : (at + step) % order.size();
-        if (IsWindowEnabled(order[next])) {
-            set_keyboard_used(true);
-            SetFocus(order[next]);
-            return;
-        }
-    }
-}
-
-void GameWindow::step_focus(int cell, int columns, int rows) {
-    set_keyboard_used(true);
-    if (const std::optional<int> next = m_narration.step_focus(cell, columns, rows))
-        SetFocus(m_cells[static_cast<std::size_t>(*next)].window);
-}
-
-void GameWindow::set_keyboard_used(bool used) {
-    if (used == m_keyboard_used)
-        return;
-    m_keyboard_used = used;
-    if (HWND focused = GetFocus(); focused != nullptr && GetParent(focused) == m_window)
-        InvalidateRect(focused, nullptr, FALSE);
+// What the window's own picture shows under a control.
+Canvas GameWindow::surface_under(HWND control) const {
+    RECT place{};
+    GetWindowRect(control, &place);
+    MapWindowPoints(nullptr, m_window, reinterpret_cast<POINT*>(&place), 2);
+    return m_surface->part(place.left, place.top, place.right - place.left, place.bottom - place.top);
 }
 
 } // namespace win32

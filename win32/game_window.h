@@ -6,9 +6,12 @@
 #include "narration/voice.h"
 #include "win32/annotations.h"
 #include "win32/announcer.h"
+#include "win32/board_cell.h"
 #include "win32/canvas.h"
+#include "win32/label.h"
+#include "win32/picture_button.h"
+#include "win32/tool_tips.h"
 
-#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -72,17 +75,6 @@ public:
     void tell_winning_line(const game::Line& line) override { m_narration.tell_winning_line(line); }
 
 private:
-    struct Stroke {
-        enum class Kind { circle, line } kind;
-        double x1, y1, x2, y2; // a line's ends, or a circle's centre and radius in x1, y1, x2
-        Rgb colour;
-    };
-    struct Cell {
-        HWND window{nullptr};
-        std::vector<Stroke> strokes; // in twips from the top left of the inner area
-        bool shown{true};
-    };
-
     static LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
     static LRESULT CALLBACK control_proc(HWND control, UINT message, WPARAM wparam, LPARAM lparam,
                                          UINT_PTR id, DWORD_PTR self);
@@ -92,30 +84,32 @@ private:
     // A second start asks the running window to come forward.
     static UINT come_forward_message();
     void come_forward();
+    // The keyboard to the control that had it when the window was left, or
+    // else to the board.
+    void give_back_focus();
 
-    HWND make_control(const wchar_t* window_class, const std::wstring& text, DWORD style, int id);
+    HWND make_window();
+    HWND make_control(const wchar_t* window_class, std::string_view text, DWORD style, int id);
+    std::vector<BoardCell> make_cells();
     RECT pixels(const layout::Box& box) const;
-    void make_pictures();
 
-    // Painting, each control into its own buffer (game_window_paint.cpp).
+    // Each control paints itself into a buffer over what the window's own
+    // picture shows beneath it.
     void on_draw_item(const DRAWITEMSTRUCT& item);
     Canvas surface_under(HWND control) const;
-    void paint_cell(HDC dc, int cell, const RECT& area, bool focused) const;
-    void paint_button(HDC dc, HWND button, const RECT& area, bool pressed, bool focused) const;
-    void paint_label(HDC dc, HWND label, const RECT& area) const;
-    void paint_focus_mark(Canvas& canvas, const RECT& box) const;
+    BoardCell& cell(int index) { return m_cells[static_cast<std::size_t>(index)]; }
 
     // The keyboard, as on Linux: Tab and Shift+Tab round the board (one stop,
     // at the cell last focused), the quit button and the start button; arrows
     // between cells; F2 and Ctrl+N start a game where the button could; the
-    // focus mark shows only while the keyboard moves.
-    void move_focus(HWND from, bool backwards);
-    void step_focus(int cell, int columns, int rows);
+    // focus mark shows only while the keyboard moves (game_window_keys.cpp).
+    void step_focus(int from, int columns, int rows);
     void set_keyboard_used(bool used);
     void click(HWND control);
+    // The focus to the next control in the tab order that takes it; the mark
+    // stays as it was.
+    void move_focus(HWND from, bool backwards);
 
-    // A cell's name says its mark.
-    void name_cell(int cell, game::Mark mark);
     // The narration's voice: the announcer speaks, the annotations keep each
     // cell's reason.
     void say(std::string_view sentence) override;
@@ -123,26 +117,22 @@ private:
     void announce_later() override;
 
     WindowEvents m_events;
-    HWND m_window{nullptr};
-    int m_dpi{96};
-    int m_twips_per_pixel{15};
-    std::array<Cell, 9> m_cells{};
-    HWND m_new_game_button{nullptr};
-    HWND m_quit_button{nullptr};
-    HWND m_lot_label{nullptr};
-    HWND m_result_label{nullptr};
-    HWND m_tool_tips{nullptr};
-    HFONT m_lot_font{nullptr};
-    HFONT m_result_font{nullptr};
-    Rgb m_result_colour{Rgb::of(layout::kResultColour)};
+    int m_twips_per_pixel;
     Annotations m_annotations;
-    std::optional<Announcer> m_announcer;
+    HWND m_window;
+    // The controls, each made in the order they stand from front to back.
+    PictureButton m_new_game_button;
+    PictureButton m_quit_button;
+    std::vector<BoardCell> m_cells;
+    Label m_result_label;
+    Label m_lot_label;
+    Announcer m_announcer;
+    ToolTips m_tool_tips;
     narration::Narration m_narration{*this};
     bool m_keyboard_used{false};
     int m_tab_stop_cell{0};
-    std::optional<Canvas> m_surface;          // the window's own picture, the background
-    std::optional<Canvas> m_new_game_picture; // each button's picture at its size
-    std::optional<Canvas> m_quit_picture;
+    HWND m_focus_when_left{nullptr};
+    std::optional<Canvas> m_surface; // the window's own picture, the background
 };
 
 } // namespace win32

@@ -38,8 +38,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     case win32::SingleCopy::Outcome::first:
         break;
     case win32::SingleCopy::Outcome::already_running:
-        win32::bring_running_copy_forward();
-        return 0;
+        if (win32::bring_running_copy_forward())
+            return 0;
+        report(std::wstring{L"another program holds "} + win32::kOneCopyName +
+               L", and no game window is open");
+        return 1;
     case win32::SingleCopy::Outcome::failed:
         report(copy.error());
         return 1;

@@ -10,7 +10,7 @@ SingleCopy::~SingleCopy() {
 }
 
 SingleCopy::Outcome SingleCopy::acquire() {
-    m_mutex = CreateMutexW(nullptr, FALSE, L"Local\\Tovrel.OneCopy");
+    m_mutex = CreateMutexW(nullptr, FALSE, kOneCopyName);
     const DWORD error = GetLastError();
     if (m_mutex != nullptr)
         return error == ERROR_ALREADY_EXISTS ? Outcome::already_running : Outcome::first;
@@ -28,8 +28,9 @@ SingleCopy::Outcome SingleCopy::acquire() {
     return Outcome::failed;
 }
 
-void bring_running_copy_forward() {
-    constexpr int kTries = 50;
+bool bring_running_copy_forward() {
+    // Long enough for a copy still starting on a busy machine to make its window.
+    constexpr int kTries = 300;
     for (int attempt = 0; attempt < kTries; ++attempt) {
         if (HWND running = FindWindowW(controls::kWindowClass, nullptr); running != nullptr) {
             // This start is the user's latest act, so it may hand the
@@ -39,10 +40,11 @@ void bring_running_copy_forward() {
             AllowSetForegroundWindow(process);
             SetForegroundWindow(running);
             PostMessageW(running, RegisterWindowMessageW(controls::kComeForwardMessage), 0, 0);
-            return;
+            return true;
         }
         Sleep(10);
     }
+    return false;
 }
 
 } // namespace win32

@@ -5,8 +5,13 @@
 
 namespace win32 {
 
+// The name of the single-copy mutex in the session's own namespace.
+inline constexpr const wchar_t* kOneCopyName = L"Local\\Tovrel.OneCopy";
+
 // One copy of the game to a user's session: a named mutex in the session's
-// own namespace, held until the program ends, however it ends.
+// own namespace, held until the program ends, however it ends. Any program of
+// the session may hold that name; only the game's window shows that the game
+// runs, so a start that finds the name held but no window says so.
 class SingleCopy {
 public:
     enum class Outcome { first, already_running, failed };
@@ -25,8 +30,8 @@ private:
     std::wstring m_error;
 };
 
-// Brings the running copy's window to the front, waiting at most half a
-// second for it while that copy is still starting.
-void bring_running_copy_forward();
+// Brings the running copy's window to the front, waiting for it a while if
+// that copy is still starting; false if no window of the game came.
+bool bring_running_copy_forward();
 
 } // namespace win32

@@ -1,10 +1,10 @@
 # Configures SOURCE_DIR afresh in BUILD_DIR as VARIANT says, with the tests off
 # and our warnings as errors, and builds the program. Fails on any warning, the
 # linker's too, and on configure's notes of packages it could not find.
-function(require_program variable name package)
+function(require_program variable name package set)
     find_program(${variable} ${name})
     if(NOT ${variable})
-        message(FATAL_ERROR "missing: ${name} (Debian package ${package}; scripts/install-deps test installs it)")
+        message(FATAL_ERROR "missing: ${name} (Debian package ${package}; scripts/install-deps ${set} installs it)")
     endif()
 endfunction()
 
@@ -21,14 +21,14 @@ elseif(VARIANT STREQUAL "debug")
 elseif(VARIANT STREQUAL "debian_flags")
     # As debhelper builds with CMake: build type None, and CPPFLAGS folded
     # into the compiler's flags, since CMake reads no CPPFLAGS of its own.
-    require_program(DPKG_BUILDFLAGS dpkg-buildflags dpkg-dev)
+    require_program(DPKG_BUILDFLAGS dpkg-buildflags dpkg-dev packaging)
     debian_flag(cxxflags CXXFLAGS)
     debian_flag(cppflags CPPFLAGS)
     debian_flag(ldflags LDFLAGS)
     set(arguments -DCMAKE_BUILD_TYPE=None "-DCMAKE_CXX_FLAGS=${cxxflags} ${cppflags}"
                   "-DCMAKE_EXE_LINKER_FLAGS=${ldflags}")
 elseif(VARIANT STREQUAL "clang")
-    require_program(CLANGXX clang++-14 clang-14)
+    require_program(CLANGXX clang++-14 clang-14 lint)
     set(arguments -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=${CLANGXX})
 else()
     message(FATAL_ERROR "no such build: ${VARIANT}")
@@ -46,7 +46,6 @@ function(run step)
     endif()
 endfunction()
 
-cmake_host_system_information(RESULT jobs QUERY NUMBER_OF_LOGICAL_CORES)
 file(REMOVE_RECURSE ${BUILD_DIR})
 run(configure ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${BUILD_DIR} -DBUILD_TESTING=OFF -DTOVREL_WERROR=ON ${arguments})
-run(build ${CMAKE_COMMAND} --build ${BUILD_DIR} --target tovrel --parallel ${jobs})
+run(build ${CMAKE_COMMAND} --build ${BUILD_DIR} --target tovrel --parallel ${JOBS})

@@ -21,7 +21,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${folder} -DTOVREL_
 execute_process(
     COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=MAKEFLAGS --unset=MAKELEVEL
             QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=${runtime_dir}
-            ${MAKE} -C ${SOURCE_DIR} run BUILD=${folder} PLAY_BUILD=${folder}
+            ${MAKE} -C ${SOURCE_DIR} run BUILD=${folder} PLAY_BUILD=${folder} JOBS=${JOBS}
     OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE result)
 message("${output}")
 if(NOT output MATCHES "tovrel: cannot open a window")

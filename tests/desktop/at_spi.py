@@ -7,6 +7,9 @@ Runs under Debian's own python3, which has pyatspi, one process per desktop
                               row and column of a table's cell (or the rows and
                               columns of a table), tabs between
   at_spi.py press APP NAME    performs the Press action of the node named NAME
+  at_spi.py table APP         the name of each cell of the application's table
+                              as the table hands it out by its row and column,
+                              one row a line, tabs between
   at_spi.py locale APP        the language the application says it runs in, as
                               its Application interface answers (pyatspi
                               leaves that call out)
@@ -69,6 +72,16 @@ def tree(app):
                          ",".join(actions(node)), place(node)]))
 
 
+def table(app):
+    for _, node in nodes(application(app)):
+        if node.getRole() == pyatspi.ROLE_TABLE:
+            cells = node.queryTable()
+            for row in range(cells.nRows):
+                print("\t".join(cells.getAccessibleAt(row, column).name for column in range(cells.nColumns)))
+            return
+    raise SystemExit("no table")
+
+
 def press(app, name):
     for _, node in nodes(application(app)):
         if node.name == name:
@@ -124,4 +137,4 @@ def listen(app):
 
 if __name__ == "__main__":
     command, app, *rest = sys.argv[1:]
-    {"tree": tree, "press": press, "locale": locale, "listen": listen}[command](app, *rest)
+    {"tree": tree, "table": table, "press": press, "locale": locale, "listen": listen}[command](app, *rest)

@@ -171,3 +171,18 @@ def inotify_used_up(folders):
         helper.stdin.close()
         helper.wait(timeout=30)
         helper.stdout.close()
+
+
+def give_to_another_user(path):
+    """Makes a file of this user's another user's: as root, a spare user's; else, through a user
+    namespace, one of this user's subordinate ids (/etc/subuid, mapped by uidmap's newuidmap), whose
+    root there may hand its files to any id it maps."""
+    if os.geteuid() == 0:
+        uid = _spare_user()
+        os.chown(path, uid, uid)
+        return
+    mapped = ["unshare", "--user", "--map-root-user", "--map-users=auto", "--map-groups=auto"]
+    why = _try(mapped + ["chown", "1:1", path])
+    if why is not None:
+        raise Unavailable("no other user to give a file to: not root, and %s: %s (it needs uidmap and a range "
+                          "of this user's in /etc/subuid and /etc/subgid)" % (" ".join(mapped), why))

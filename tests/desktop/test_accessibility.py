@@ -6,6 +6,11 @@ import unittest
 from desktop import game_binary, Desktop, wait_until
 from geometry import NEW_GAME
 
+# The cells' names, row by row, before the first game.
+BOARD = [["左上，空", "中上，空", "右上，空"],
+         ["左中，空", "中央，空", "右中，空"],
+         ["左下，空", "中下，空", "右下，空"]]
+
 BINARY = game_binary()
 
 
@@ -34,6 +39,18 @@ class Accessibility(unittest.TestCase):
             game.play(0)
             names = [name for _, name, _ in wait_until(tree, 20, "the tree after a move")]
             self.assertTrue("左上，圆圈" in names or "左上，叉" in names, names)
+
+    def test_the_table_hands_out_each_cell_by_its_row_and_column(self):
+        # As a screen reader's table navigation asks for them.
+        with Desktop(BINARY) as desktop, desktop.accessibility_bus() as env:
+            desktop.start(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **env).wait_for_window()
+
+            def board():
+                listing = subprocess.run(["/usr/bin/python3", "at_spi.py", "table", "tovrel"],
+                                         env=desktop.env(**env), capture_output=True, text=True, timeout=30)
+                return [row.split("\t") for row in listing.stdout.splitlines()] or None
+
+            self.assertEqual(wait_until(board, 20, "the board's table"), BOARD)
 
 
 if __name__ == "__main__":

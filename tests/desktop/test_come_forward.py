@@ -13,24 +13,29 @@ from desktop import game_binary, wait_until, Desktop
 from geometry import BACKGROUND, QUIT
 from privilege import as_another_user
 from sockets import listening_names
+from startup_notification import StartupMessages
 
 BINARY = game_binary()
 REQUEST = b"tovrel: come forward\n"
 ALREADY_RUNNING = ["tovrel: Tovrel is already running"]
 # A second start waits at most half a second for a copy that does not answer:
-# measured at 0.50 to 0.51 s in all, its own start included, with the queue
-# full, and 0.02 s for a stopped copy, at a load average of 12 to 22 on 15
-# cores. Five seconds, or a wait for a copy that never answers, fails.
+# measured at 0.51 to 0.52 s in all, its own start included, for a stopped
+# copy that has its request but does not answer, and 0.01 to 0.02 s with the
+# queue full, at a load average of 4 to 7 on 15 cores. Five seconds, or a wait
+# for a copy that never answers, fails.
 SECOND_START_BOUND = 2.5
 
 
 def channel_of(game):
-    """The address the game listens on for second starts: an abstract name ("@..."), or where the game
-    left the socket it listens on in the runtime directory."""
-    (listening,) = listening_names(game.process.pid)
-    if listening.startswith("@"):
-        return b"\0" + listening[1:].encode()
-    return listening if os.path.exists(listening) else os.path.join(game.desktop.runtime_dir, "tovrel.channel")
+    """The socket file the game listens on for second starts, beside its lock in the runtime directory."""
+    (path,) = [name for name in listening_names(game.process.pid) if not name.startswith("@")]
+    return path
+
+
+def abstract_name_of(game):
+    """The name in the abstract namespace the game also listens on, which any user may reach."""
+    (name,) = [name for name in listening_names(game.process.pid) if name.startswith("@")]
+    return b"\0" + name[1:].encode()
 
 
 def connect(name):
@@ -146,27 +151,37 @@ class ComeForward(unittest.TestCase):
         as_other = as_another_user()
         client = ("import socket, sys\n"
                   "s = socket.socket(socket.AF_UNIX)\n"
-                  "s.connect(bytes.fromhex(sys.argv[1]))\n"
+                  "try:\n"
+                  "    s.connect(bytes.fromhex(sys.argv[1]))\n"
+                  "except PermissionError:\n"
+                  "    sys.exit(print('unreachable'))\n"
                   "try:\n"
                   "    s.sendall(%r)\n"
                   "    s.shutdown(socket.SHUT_WR)\n"
                   "    print('answered' if s.recv(16) else 'closed')\n"
                   "except (BrokenPipeError, ConnectionResetError):\n"
                   "    print('closed')\n" % REQUEST)
-        with Desktop(BINARY) as desktop:
-            covered = CoveredGame(desktop, self)
-            try:
-                told = covered.user_time()
-                other = subprocess.run(as_other + ["python3", "-c", client, channel_of(covered.game).hex()],
-                                       capture_output=True, text=True, timeout=20)
-                self.assertEqual(other.returncode, 0, other.stderr)
-                self.assertEqual(other.stdout.strip(), "closed", "the channel closes another user's connection")
-                self.assertEqual(covered.user_time(), told, "another user's request was heard")
-                self.assertFalse(covered.is_forward())
-                covered.second_start()
-                wait_until(covered.is_forward, 10, "the game to come forward for its own user")
-            finally:
-                covered.close()
+        # Each row: where another user's program asks, and what it comes to. The file is in a folder
+        # only this user may enter; the abstract name anyone may reach.
+        rows = [
+            ("the socket file", lambda game: os.fsencode(channel_of(game)), "unreachable"),
+            ("the abstract name", abstract_name_of, "closed"),
+        ]
+        for name, address_of, expected in rows:
+            with self.subTest(name), Desktop(BINARY) as desktop:
+                covered = CoveredGame(desktop, self)
+                try:
+                    told = covered.user_time()
+                    other = subprocess.run(as_other + ["python3", "-c", client, address_of(covered.game).hex()],
+                                           capture_output=True, text=True, timeout=20)
+                    self.assertEqual(other.returncode, 0, other.stderr)
+                    self.assertEqual(other.stdout.strip(), expected)
+                    self.assertEqual(covered.user_time(), told, "another user's request was heard")
+                    self.assertFalse(covered.is_forward())
+                    covered.second_start()
+                    wait_until(covered.is_forward, 10, "the game to come forward for its own user")
+                finally:
+                    covered.close()
 
     def test_nothing_left_in_the_runtime_directory_disturbs_the_channel(self):
         def socket_file(runtime):
@@ -291,6 +306,20 @@ class ComeForward(unittest.TestCase):
                 self.assertEqual(covered.quit(), "", "the game has nothing to say")
             finally:
                 covered.close()
+
+    def test_each_start_ends_the_launchers_startup_notification(self):
+        # A launcher's busy pointer and spinner run until the window manager
+        # hears the start's id removed: the first start's once its window
+        # shows, the second start's, which shows none, once the running game
+        # has come forward on its behalf.
+        for window_manager in (True, False):
+            with self.subTest(window_manager=window_manager), \
+                    Desktop(BINARY, window_manager=window_manager) as desktop, StartupMessages(desktop) as heard:
+                desktop.start(DESKTOP_STARTUP_ID="launcher-1_TIME100").wait_for_window()
+                heard.wait_for("remove: ID=launcher-1_TIME100", "the first start's notification to end")
+                second = desktop.start_to_the_end(DESKTOP_STARTUP_ID="launcher-2_TIME200")
+                self.assertEqual((second.returncode, second.stderr.splitlines()), (0, ALREADY_RUNNING))
+                heard.wait_for("remove: ID=launcher-2_TIME200", "the second start's notification to end")
 
 
 if __name__ == "__main__":

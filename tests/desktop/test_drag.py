@@ -94,6 +94,23 @@ class Drag(unittest.TestCase):
                             "the window follows the pointer while the button is down")
             self.assert_stays_put_while_hovering(desktop, game, "a drag")
 
+    def test_a_drag_after_the_window_manager_crashed_mid_move_keeps_the_point_under_the_pointer(self):
+        with Desktop(BINARY) as desktop:
+            game = desktop.start().wait_for_window()
+            x, y = game.at(*BACKGROUND)
+            desktop.xdotool("mousemove", x, y, "mousedown", 1)
+            left, top, _, _ = game.geometry()
+            try:
+                for step in range(1, 5):
+                    desktop.xdotool("mousemove", x + 15 * step, y + 10 * step)
+                wait_until(lambda: game.geometry()[:2] != (left, top), PATIENCE, "the window manager's move")
+                desktop.crash_window_manager()
+            finally:
+                desktop.xdotool("mouseup", 1)
+            place = wait_until(game.settled_place, 5, "the window to settle")
+            self.assertEqual(game.drag(*BACKGROUND, 30, 20, timeout=5), (30, 20),
+                             "the window keeps the pressed point under the pointer from %s" % (place,))
+
     def test_a_hidden_cell_of_the_blinking_line_drags_the_window(self):
         with Desktop(BINARY) as desktop:
             game = desktop.start().wait_for_window()
@@ -123,6 +140,18 @@ class Drag(unittest.TestCase):
             wait_until(pressed_while_hidden, PATIENCE, "a press on cell 2 while it is hidden")
             self.assertTrue(self.follows_until_released(desktop, game, *game.at(*CELL[2]), 60, 40),
                             "the press on a hidden cell drags the window")
+
+    def test_after_a_click_on_the_surface_only_the_left_button_drags(self):
+        # What the left button's click left behind moves nothing on a press
+        # of another button.
+        for window_manager in (True, False):
+            with self.subTest(window_manager=window_manager), \
+                    Desktop(BINARY, window_manager=window_manager) as desktop:
+                game = desktop.start().wait_for_window()
+                for button in (3, 2):
+                    desktop.click(*game.at(*BACKGROUND))
+                    self.assertEqual(game.drag(*BACKGROUND, 60, 40, button=button, moves=False), (0, 0),
+                                     "button %d after a click" % button)
 
 
 if __name__ == "__main__":

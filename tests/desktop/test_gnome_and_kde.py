@@ -311,6 +311,32 @@ class GnomeAndKde(unittest.TestCase):
                 self.assertTrue(seen["skipTaskbar"], seen)
                 self.assertFalse(seen["skipSwitcher"], "Alt+Tab reaches the game: %s" % seen)
 
+    def test_a_first_start_from_a_launcher_takes_the_keyboard(self):
+        # The launcher holds the keyboard when the person clicks it, and hands
+        # the start its token; the new window takes the keyboard from it.
+        with self.desktop() as desktop:
+            bare = desktop.screenshot()
+            launch = Launch(os.path.join(desktop.runtime_dir, "launch"))
+            desktop.launcher(launch.report)
+
+            def covered():
+                shot = desktop.settled_screenshot()
+                return shot and sum(shot.pixel(x, y) != bare.pixel(x, y) for x in range(0, SCREEN[0], 16)
+                                    for y in range(0, SCREEN[1], 16)) > SCREEN[0] * SCREEN[1] // 16 // 16 // 2
+            wait_until(covered, PATIENCE, "the launcher to cover the screen")
+            desktop.click(SCREEN[0] // 2, SCREEN[1] // 2)
+            # Found by its cells: the launcher, not this test, started it.
+            game = desktop.game_kind()(desktop, None)
+            place = wait_until(lambda: game.find(desktop.screenshot()), PATIENCE, "the game's window")
+            desktop.park_pointer()
+            if not WAYLAND:
+                game.window = wait_until(lambda: desktop.run(["xdotool", "search", "--onlyvisible", "--class",
+                                                              "tovrel"]).stdout.split(), PATIENCE,
+                                         "the game's X window")[0]
+            wait_until(lambda: desktop.is_active(game, place), PATIENCE, "the game to take the keyboard")
+            with open(launch.report) as report:
+                self.assertNotEqual(report.readline().strip(), "token=", "the launcher handed the start no token")
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -10,11 +10,13 @@ import shutil
 import signal
 import socket
 import stat
+import subprocess
+import sys
 import unittest
 
 from desktop import game_binary, Desktop, PATIENCE, require, wait_until
 from geometry import QUIT
-from privilege import inotify_used_up, private_mounts
+from privilege import give_to_another_user, inotify_used_up, private_mounts
 
 BINARY = game_binary()
 ALREADY_RUNNING = "tovrel: Tovrel is already running"
@@ -36,6 +38,12 @@ def bound_socket(path):
     left_over = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
     left_over.bind(path)
     left_over.close()
+
+
+def another_users_readable_file(path):
+    write(path, b"")
+    os.chmod(path, 0o644)
+    give_to_another_user(path)
 
 
 def locked_by_another_program(path):
@@ -68,6 +76,8 @@ CASES = [
      "cannot lock {lock}: another program holds it"),
     ("nothing, on a full disk", lambda lock: None, FULL_TMPFS, None),
     ("nothing, on a read-only disk", lambda lock: None, READ_ONLY, "cannot lock {lock}: Read-only file system"),
+    ("another user's readable file", another_users_readable_file, None,
+     "cannot lock {lock}: it is not a file of this user's"),
 ]
 
 
@@ -209,6 +219,28 @@ class Lock(unittest.TestCase):
             self.assertEqual(game.wait(timeout=PATIENCE), 0)
             self.assertEqual(game.stderr().splitlines(),
                              ["tovrel: cannot lock %s: it is a named pipe" % desktop.lock_file()])
+
+    def test_a_copy_stopped_before_it_listens_is_still_the_game(self):
+        """A copy that holds the lock and has not yet listened, stopped there: made by taking the lock and
+        then becoming the game, which holds it from then on, and stopping that as soon as it runs."""
+        hold_then_run = ("import fcntl, os, sys\n"
+                         "fd = os.open(sys.argv[1], os.O_CREAT | os.O_RDONLY, 0o600)\n"
+                         "fcntl.flock(fd, fcntl.LOCK_EX)\n"
+                         "os.set_inheritable(fd, True)\n"
+                         "os.execv(sys.argv[2], sys.argv[2:])\n")
+        with Desktop(BINARY) as desktop:
+            holder = subprocess.Popen([sys.executable, "-c", hold_then_run, desktop.lock_file(), BINARY],
+                                      env=desktop.env(), stderr=subprocess.DEVNULL)
+            try:
+                wait_until(lambda: os.path.realpath("/proc/%d/exe" % holder.pid) == os.path.realpath(BINARY),
+                           PATIENCE, "the game to run")
+                holder.send_signal(signal.SIGSTOP)
+                second = desktop.start_to_the_end()
+                self.assertEqual((second.returncode, second.stderr.splitlines()),
+                                 (0, ["tovrel: Tovrel is already running, but does not answer"]))
+            finally:
+                holder.kill()
+                holder.wait()
 
     def assert_second_copy_refused(self, desktop, wrapper=()):
         second = desktop.start_to_the_end(wrapper)

@@ -28,6 +28,15 @@ class NoDisplay(unittest.TestCase):
             line = self.assert_one_clear_line(desktop.env(DISPLAY=":4321"))
             self.assertIn("display :4321", line, "the platform's own words, naming the display it tried")
 
+    def test_a_platform_that_shows_nothing(self):
+        # Each a platform that draws the window on no screen a player sits at; vnc serves it to the network.
+        for platform in ("offscreen", "minimal", "vnc"):
+            with self.subTest(platform), Desktop(BINARY) as desktop:
+                line = self.assert_one_clear_line(desktop.env(QT_QPA_PLATFORM=platform))
+                self.assertIn(platform, line)
+                self.assertTrue(desktop.lock_is_free(), "nothing keeps a start on the desktop from playing")
+                desktop.start().wait_for_window()
+
     def test_the_display_going_away(self):
         with Desktop(BINARY) as desktop:
             game = desktop.start().wait_for_window()

@@ -31,6 +31,8 @@ class Screens(unittest.TestCase):
         changes = [
             ("a screen made smaller", 1024, [("main", 0, 0, 1024, 768)], (700, 540), [("main", 0, 0, 640, 480)]),
             ("a monitor unplugged", 2048, [LEFT, RIGHT], (1300, 300), [LEFT]),
+            ("a screen made smaller, a sliver of the oval left on it", 1024, [("main", 0, 0, 1024, 768)], (639, 150),
+             [("main", 0, 0, 640, 480)]),
         ]
         for what, width, before, place, after in changes:
             for window_manager in (True, False):

@@ -22,6 +22,53 @@ class StartUp(unittest.TestCase):
                     self.assertEqual(lock.read(), b"", "nothing is written into the lock")
                 self.assertIsNone(game.process.poll())
 
+    def test_with_standard_error_on_a_pipe_nobody_reads(self):
+        def unread_error(desktop, **env):
+            read_end, write_end = os.pipe()
+            os.close(read_end)
+            try:
+                return subprocess.Popen([BINARY], env=desktop.env(**env), stdout=subprocess.DEVNULL,
+                                        stderr=write_end)
+            finally:
+                os.close(write_end)
+
+        def shown(desktop, process):
+            wait_until(lambda: process.poll() is not None or desktop.windows_of(process.pid), PATIENCE,
+                       "the game's window")
+            return process
+
+        def missing_face(desktop):
+            """The game says at start that no Chinese face is installed."""
+            return shown(desktop, unread_error(desktop, FONTCONFIG_FILE=font_config(
+                desktop, ["/usr/share/fonts/truetype/dejavu"], False)))
+
+        def lock_taken(desktop):
+            """The game says, while it runs, that something else stands where its lock was."""
+            process = shown(desktop, unread_error(desktop))
+            pipe = os.path.join(desktop.runtime_dir, "pipe")
+            os.mkfifo(pipe, 0o600)
+            os.rename(pipe, desktop.lock_file())
+            time.sleep(1)
+            return process
+
+        def second_start(desktop):
+            """A second start says the game is already running, and ends."""
+            desktop.start().wait_for_window()
+            process = unread_error(desktop)
+            process.wait(timeout=PATIENCE)
+            return process
+
+        # Each row: when the game says something, and its status after: None while it runs on.
+        for saying, status in ((missing_face, None), (lock_taken, None), (second_start, 0)):
+            with self.subTest(saying.__name__), Desktop(BINARY) as desktop:
+                process = saying(desktop)
+                try:
+                    self.assertEqual(process.poll(), status)
+                finally:
+                    if process.poll() is None:
+                        process.kill()
+                        process.wait()
+
     def test_a_window_too_large_for_the_screen_opens_at_its_top_left(self):
         for env in ({"QT_SCALE_FACTOR": "4"}, {"QT_ENABLE_HIGHDPI_SCALING": "0", "QT_FONT_DPI": "2881"}):
             with self.subTest(env), Desktop(BINARY) as desktop:
@@ -87,6 +134,26 @@ class StartUp(unittest.TestCase):
                 self.assertEqual(len(lines), 1, result.stderr)
                 self.assertRegex(lines[0], r"^tovrel: cannot show a window of 299 by 218 pixels at a device pixel ")
                 self.assertTrue(desktop.lock_is_free())
+
+    def test_a_scale_that_leaves_the_window_too_small_to_play_is_refused(self):
+        # Each row: the setting, and what the refusal says of the window and its cells.
+        rows = [
+            ({"QT_SCALE_FACTOR": "nan"}, "299 by 218 pixels at a device pixel ratio of nan$"),
+            ({"QT_SCALE_FACTOR": "inf"}, "299 by 218 pixels at a device pixel ratio of inf$"),
+            ({"QT_SCALE_FACTOR": "1e308"}, "299 by 218 pixels at a device pixel ratio of 1e\\+308$"),
+            ({"QT_SCALE_FACTOR": "0.01"}, "299 by 218 pixels at a device pixel ratio of 0.01: its cells would be 0.4 "),
+            ({"QT_SCALE_FACTOR": "0.3"}, "299 by 218 pixels at a device pixel ratio of 0.3: its cells would be 13.0 "),
+            ({"QT_FONT_DPI": "1"}, "3 by 2 pixels at a device pixel ratio of 1: its cells would be 0.4 pixels wide"),
+        ]
+        for env, said in rows:
+            with self.subTest(env), Desktop(BINARY) as desktop:
+                result = desktop.start_to_the_end(**env)
+                self.assertEqual(result.returncode, 1, result.stderr)
+                self.assertRegex(result.stderr.strip(), "^tovrel: cannot show a window of " + said)
+                self.assertTrue(desktop.lock_is_free())
+        # At 0.4 a cell is 17 pixels wide, larger than the smallest icon: the game plays.
+        with Desktop(BINARY) as desktop:
+            desktop.start(QT_SCALE_FACTOR="0.4").wait_for_window()
 
     def test_every_start_draws_its_own_lots_and_corners(self):
         """The computer starts in three games of five, and answers a centre with a random corner: the

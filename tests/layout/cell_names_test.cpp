@@ -12,6 +12,13 @@ struct Named {
     const char* name;
 };
 
+void PrintTo(const Named& n, std::ostream* os) {
+    *os << "cell " << n.cell << " "
+        << (n.shown == Mark::empty    ? "empty"
+            : n.shown == Mark::circle ? "circle"
+                                      : "cross");
+}
+
 class CellName : public ::testing::TestWithParam<Named> {};
 
 TEST_P(CellName, SaysThePlaceAndTheMark) {

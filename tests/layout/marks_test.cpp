@@ -5,11 +5,15 @@
 namespace {
 
 struct Cell {
-    int scale_width;
-    int scale_height;
+    int inner_width;
+    int inner_height;
     layout::CircleMark circle;
     layout::CrossMark cross;
 };
+
+void PrintTo(const Cell& c, std::ostream* os) {
+    *os << c.inner_width << " by " << c.inner_height;
+}
 
 class MarkPlace : public ::testing::TestWithParam<Cell> {};
 

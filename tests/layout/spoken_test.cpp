@@ -12,6 +12,11 @@ struct Sentence {
     const char* expected;
 };
 
+// The sentence as the table has it, in UTF-8.
+void PrintTo(const Sentence& s, std::ostream* os) {
+    *os << s.expected;
+}
+
 class Spoken : public ::testing::TestWithParam<Sentence> {};
 
 TEST_P(Spoken, SaysItInTheGamesWords) {

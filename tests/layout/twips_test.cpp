@@ -11,6 +11,10 @@ struct Conversion {
     int pixels;
 };
 
+void PrintTo(const Conversion& c, std::ostream* os) {
+    *os << c.twips << " twips at " << c.twips_per_pixel << " to the pixel";
+}
+
 class TwipsToPixels : public ::testing::TestWithParam<Conversion> {};
 
 TEST_P(TwipsToPixels, RoundsHalvesToEven) {
@@ -32,6 +36,10 @@ struct Density {
     double dpi;
     int twips_per_pixel;
 };
+
+void PrintTo(const Density& d, std::ostream* os) {
+    *os << d.dpi << " dpi";
+}
 
 class TwipsPerPixel : public ::testing::TestWithParam<Density> {};
 

@@ -63,7 +63,7 @@ def main():
         return subprocess.run(command + [source], capture_output=True, text=True)
 
     failed = []
-    with concurrent.futures.ThreadPoolExecutor(os.cpu_count()) as pool:
+    with concurrent.futures.ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
         for source, run in zip(sources, pool.map(lint, sources)):
             findings = [line for line in run.stdout.splitlines() + run.stderr.splitlines() if FINDING.search(line)]
             if run.returncode != 0 or findings:

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 #include <numbers>
 
+// Found for a QRect parameter, which lives in no namespace of ours.
+void PrintTo(const QRect& r, std::ostream* os) {
+    *os << r.width() << "x" << r.height() << "+" << r.x() << "+" << r.y();
+}
+
 namespace {
 
 // How many pixels of the region lie in one row or one column of `rect`.

@@ -98,7 +98,11 @@ INSTANTIATE_TEST_SUITE_P(
               {900, 145, 299, 218},
               QRegion{0, 0, 1024, 768} + QRegion{1024, 0, 800, 600},
               true},
-        Reach{"OnAThinStripAlone", {185, 145, 299, 218}, QRegion{0, 250, 1024, 10}, false}),
+        Reach{"OnAThinStripAlone", {185, 145, 299, 218}, QRegion{0, 250, 1024, 10}, false},
+        Reach{"APixelOfItsOvalAtTheRightEdge", {1023, 145, 299, 218}, QRegion{0, 0, 1024, 768}, false},
+        Reach{"APixelOfItsOvalAtTheBottomEdge", {185, 767, 299, 218}, QRegion{0, 0, 1024, 768}, false},
+        Reach{"ARowOfPixelsAcrossItsMiddle", {185, 145, 299, 218}, QRegion{0, 254, 1024, 1}, false},
+        Reach{"AColumnOfPixelsDownItsMiddle", {185, 145, 299, 218}, QRegion{334, 0, 1, 768}, false}),
     [](const auto& info) { return std::string{info.param.name}; });
 
 } // namespace

@@ -174,7 +174,7 @@ TEST_F(Keyboard, F2AndCtrlNPressStartOnlyWhenItCouldBe) {
 
 // The number of pixels of a cell that are pure black or pure white: the
 // focus mark's, on an empty cell.
-int mark_pixels(ui::PictureBox* box) {
+int mark_pixels(ui::BoardCell* box) {
     const QImage image = box->grab().toImage();
     int count = 0;
     for (int y = 0; y < image.height(); ++y) {

@@ -14,7 +14,7 @@ const QColor kBlack{0, 0, 0};
 // logical coordinates, whatever the screen's pixel density.
 class RenderedCell {
 public:
-    explicit RenderedCell(ui::PictureBox& box) : m_image{box.grab().toImage()} {}
+    explicit RenderedCell(ui::BoardCell& box) : m_image{box.grab().toImage()} {}
 
     // (x, y) from the top left of the inner area, inside its two-pixel edge.
     QColor inner_pixel(double x, double y) const {
@@ -43,7 +43,7 @@ using Marks = WindowTest;
 // The inner area is 39 pixels square, 585 twips: centre 19.5, radius 192.5
 // twips or 12.83 pixels, drawn 10 pixels wide.
 TEST_F(Marks, CircleIsAWhiteRingAtItsRadius) {
-    ASSERT_EQ(cell(4)->scale_width(), 585);
+    ASSERT_EQ(cell(4)->inner_width(), 585);
     window.draw_circle(4);
     const RenderedCell shown{*cell(4)};
     for (const auto& [dx, dy] : {std::pair{12.8, 0.0}, {-12.8, 0.0}, {0.0, 12.8}, {0.0, -12.8}, {9.0, 9.0}})

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "printers.h"
+#include "ui/board_cell.h"
 #include "ui/game_window.h"
-#include "ui/picture_box.h"
 #include "ui/picture_button.h"
 
 #include <QLabel>
@@ -13,8 +14,8 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override { window.show(); }
 
-    ui::PictureBox* cell(int index) const {
-        return window.findChild<ui::PictureBox*>(QStringLiteral("Picture1_%1").arg(index));
+    ui::BoardCell* cell(int index) const {
+        return window.findChild<ui::BoardCell*>(QStringLiteral("Picture1_%1").arg(index));
     }
     QLabel* label(const char* name) const { return window.findChild<QLabel*>(QString::fromLatin1(name)); }
     ui::PictureButton* button(const char* name) const {

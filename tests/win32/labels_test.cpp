@@ -1,10 +1,12 @@
 #include "layout/layout.h"
 #include "layout/texts.h"
 #include "support/ink_bands.h"
+#include "utf8.h"
 #include "win32/fonts.h"
 #include "win32/text.h"
 #include "window_fixture.h"
 
+#include <commctrl.h>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,10 @@ struct Column {
     const char* text;
     int characters;
 };
+
+void PrintTo(const Column& c, std::ostream* os) {
+    *os << c.text;
+}
 
 class LotLabel : public WindowTest, public ::testing::WithParamInterface<Column> {};
 
@@ -64,7 +70,7 @@ TEST_F(Labels, TheResultTurnsBlueAtADrawAndStaysBlue) {
     EXPECT_TRUE(bands_of(drawn, {255, 0, 255}).empty()) << "no magenta left";
     wchar_t text[16]{};
     GetWindowTextW(result, text, 16);
-    EXPECT_STREQ(text, L"和局！");
+    EXPECT_EQ(utf8(text), "和局！");
     window->show_result("胜负");
     const Canvas next_game = snapshot(result);
     EXPECT_FALSE(bands_of(next_game, {0, 0, 255}).empty()) << "still blue in the next game";
@@ -101,6 +107,30 @@ TEST_F(Labels, TheFaceHoldsEveryCharacterTheGameWrites) {
     SelectObject(dc, old);
     DeleteDC(dc);
     DeleteObject(font);
+}
+
+// The tooltips are written in a font that has their characters: the
+// desktop's, or the game's own face.
+TEST_F(Labels, TheToolTipsFontHoldsTheirCharacters) {
+    ASSERT_NO_FATAL_FAILURE(open(96));
+    HWND tips = nullptr;
+    for (HWND tip = FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr);
+         tip != nullptr && tips == nullptr; tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr))
+        if (GetWindow(tip, GW_OWNER) == window->handle())
+            tips = tip;
+    ASSERT_NE(tips, nullptr) << "the window's tooltips";
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(tips, WM_GETFONT, 0, 0)));
+    for (const std::string_view text : {layout::kNewGameToolTip, layout::kQuitToolTip}) {
+        const std::wstring characters = win32::wide(text);
+        std::vector<WORD> glyphs(characters.size());
+        GetGlyphIndicesW(dc, characters.c_str(), static_cast<int>(characters.size()), glyphs.data(),
+                         GGI_MARK_NONEXISTING_GLYPHS);
+        for (std::size_t i = 0; i < glyphs.size(); ++i)
+            EXPECT_NE(glyphs[i], 0xFFFF) << text << ", character " << i;
+    }
+    SelectObject(dc, old);
+    DeleteDC(dc);
 }
 
 } // namespace

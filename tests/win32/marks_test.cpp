@@ -1,5 +1,7 @@
+#include "utf8.h"
 #include "window_fixture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -115,11 +117,11 @@ TEST_F(Cell, ErasedShowsOnlyItsBackgroundAndSaysSo) {
     window->draw_cross(5);
     wchar_t name[32]{};
     GetWindowTextW(cell(5), name, 32);
-    EXPECT_STREQ(name, L"右中，叉");
+    EXPECT_EQ(utf8(name), "右中，叉");
     window->erase_cell(5);
     EXPECT_EQ(ink_of(snapshot(cell(5))).right, -1);
     GetWindowTextW(cell(5), name, 32);
-    EXPECT_STREQ(name, L"右中，空");
+    EXPECT_EQ(utf8(name), "右中，空");
 }
 
 // Only cell 0 shows the grey arc, in its inner area's lower-right corner,
@@ -139,6 +141,22 @@ TEST_F(Cell, TheOutlinesArcShowsInCellZeroOnly) {
     };
     EXPECT_GT(grey_in_corner(snapshot(cell(0))), 0);
     EXPECT_EQ(grey_in_corner(snapshot(cell(1))), 0);
+}
+
+// The arc stands in the inner area: cell 0's sunken edge is every other
+// cell's, pixel for pixel, at every density.
+TEST_P(Marks, TheOutlinesArcLeavesCellZerosEdgeAlone) {
+    ASSERT_NO_FATAL_FAILURE(open(GetParam()));
+    const Canvas with_arc = snapshot(cell(0));
+    const Canvas without = snapshot(cell(1));
+    ASSERT_EQ(with_arc.width(), without.width());
+    for (int y = 0; y < with_arc.height(); ++y)
+        for (int x = 0; x < with_arc.width(); ++x) {
+            const bool on_edge = std::min({x, y, with_arc.width() - 1 - x, with_arc.height() - 1 - y}) < 2;
+            if (on_edge) {
+                ASSERT_EQ(with_arc.at(x, y), without.at(x, y)) << x << "," << y;
+            }
+        }
 }
 
 } // namespace

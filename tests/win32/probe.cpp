@@ -5,10 +5,23 @@
 //   probe hit X Y    which control a point of the screen falls on, and its
 //                    answer to the hit test there
 //   probe tooltip    the text of the game's tooltip while one shows
+//   probe annotations
+//                    each control's annotations, as the stand-in for the
+//                    annotation services keeps them (annotation_recorder):
+//                    identifier, state, live setting and description
 //   probe close      asks the game's window to close
+//   probe hold-name  holds the name of the game's single-copy mutex, as any
+//                    program of the session may, until its input ends
+//   probe events MS  prints "ready", then for MS milliseconds, or until the
+//                    game's window goes, each event the game raises for a
+//                    screen reader: its number in hex, the control's
+//                    identifier and its text
 // Texts are UTF-8; a missing window is exit status 2.
+#include "annotation_recorder.h"
 #include "win32/controls.h"
+#include "win32/single_copy.h"
 
+#include <algorithm>
 #include <commctrl.h>
 #include <cstdio>
 #include <cstdlib>
@@ -122,9 +135,72 @@ int tooltip(HWND game) {
     return 0;
 }
 
+int hold_name() {
+    HANDLE held = CreateMutexW(nullptr, FALSE, win32::kOneCopyName);
+    if (held == nullptr)
+        return 1;
+    std::puts("held");
+    std::fflush(stdout);
+    while (std::getchar() != EOF) {
+    }
+    CloseHandle(held);
+    return 0;
+}
+
+// A kept number, or "none".
+std::string kept_number(HWND control, const wchar_t* name) {
+    const auto kept = reinterpret_cast<INT_PTR>(GetPropW(control, name));
+    return kept == 0 ? "none" : std::to_string(kept - 1);
+}
+
+BOOL CALLBACK print_annotations(HWND control, LPARAM) {
+    wchar_t description[256]{};
+    const auto atom =
+        static_cast<ATOM>(reinterpret_cast<INT_PTR>(GetPropW(control, annotation_recorder::kDescription)));
+    if (atom != 0)
+        GlobalGetAtomNameW(atom, description, 256);
+    std::printf("annotation %d state=%s live=%s description=%s\n", GetDlgCtrlID(control),
+                kept_number(control, annotation_recorder::kState).c_str(),
+                kept_number(control, annotation_recorder::kLiveSetting).c_str(), utf8(description).c_str());
+    return TRUE;
+}
+
+// Events reach a hook outside the game's process as messages to this thread.
+void CALLBACK print_event(HWINEVENTHOOK, DWORD event, HWND window, LONG, LONG, DWORD, DWORD) {
+    std::printf("event 0x%04lx %d text=%s\n", static_cast<unsigned long>(event),
+                window != nullptr ? GetDlgCtrlID(window) : -1,
+                window != nullptr ? text_of(window).c_str() : "");
+    std::fflush(stdout);
+}
+
+int events(HWND game, int milliseconds) {
+    DWORD game_process = 0;
+    GetWindowThreadProcessId(game, &game_process);
+    HWINEVENTHOOK hook =
+        SetWinEventHook(EVENT_MIN, EVENT_MAX, nullptr, print_event, game_process, 0, WINEVENT_OUTOFCONTEXT);
+    if (hook == nullptr) {
+        std::fputs("probe: no hook for the game's events\n", stderr);
+        return 1;
+    }
+    std::puts("ready");
+    std::fflush(stdout);
+    const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(milliseconds);
+    for (ULONGLONG now = GetTickCount64(); now < end && IsWindow(game); now = GetTickCount64()) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(std::min<ULONGLONG>(end - now, 100)),
+                                  QS_ALLINPUT);
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
+    }
+    UnhookWinEvent(hook);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (argc > 1 && std::string{argv[1]} == "hold-name")
+        return hold_name();
     HWND game = FindWindowW(win32::controls::kWindowClass, nullptr);
     if (game == nullptr) {
         std::fputs("probe: the game's window is not there\n", stderr);
@@ -137,10 +213,17 @@ int main(int argc, char* argv[]) {
         return hit(game, std::atoi(argv[2]), std::atoi(argv[3]));
     if (command == "tooltip")
         return tooltip(game);
+    if (command == "annotations") {
+        EnumChildWindows(game, print_annotations, 0);
+        return 0;
+    }
+    if (command == "events" && argc == 3)
+        return events(game, std::atoi(argv[2]));
     if (command == "close") {
         PostMessageW(game, WM_CLOSE, 0, 0);
         return 0;
     }
-    std::fputs("usage: probe window | hit X Y | tooltip | close\n", stderr);
+    std::fputs("usage: probe window | hit X Y | tooltip | events MS | annotations | close | hold-name\n",
+               stderr);
     return 64;
 }

@@ -1,5 +1,7 @@
 // What tovrel.exe carries besides its code: the manifest Windows reads at
 // start, the version it shows in the file's properties, the icon.
+#include "win32/resources.h"
+
 #include <gtest/gtest.h>
 #include <string>
 #include <windows.h>
@@ -27,7 +29,7 @@ protected:
 };
 
 TEST_F(Resources, TheManifestAsksForWhatTheWindowNeeds) {
-    const std::string manifest = resource(RT_MANIFEST, MAKEINTRESOURCEW(1));
+    const std::string manifest = resource(RT_MANIFEST, CREATEPROCESS_MANIFEST_RESOURCE_ID);
     ASSERT_FALSE(manifest.empty());
     for (const char* wanted : {"PerMonitorV2", "true/pm", "asInvoker", "Microsoft.Windows.Common-Controls",
                                "version=\"6.0.0.0\"", "<activeCodePage", "UTF-8",
@@ -37,7 +39,7 @@ TEST_F(Resources, TheManifestAsksForWhatTheWindowNeeds) {
 }
 
 TEST_F(Resources, TheVersionIsTheProjects) {
-    std::string version = resource(RT_VERSION, MAKEINTRESOURCEW(1));
+    std::string version = resource(RT_VERSION, MAKEINTRESOURCEW(VS_VERSION_INFO));
     ASSERT_FALSE(version.empty());
     void* value = nullptr;
     UINT length = 0;
@@ -47,11 +49,18 @@ TEST_F(Resources, TheVersionIsTheProjects) {
     ASSERT_TRUE(
         VerQueryValueW(version.data(), L"\\StringFileInfo\\080404b0\\OriginalFilename", &value, &length));
     EXPECT_STREQ(static_cast<const wchar_t*>(value), L"tovrel.exe");
+
+    // The manifest names the program by the same version, in four parts.
+    const std::wstring project{TOVREL_VERSION};
+    const std::string identity =
+        "name=\"Tovrel.Tovrel\" version=\"" + std::string(project.begin(), project.end()) + ".0\"";
+    EXPECT_NE(resource(RT_MANIFEST, CREATEPROCESS_MANIFEST_RESOURCE_ID).find(identity), std::string::npos)
+        << identity;
 }
 
 // Six sizes, 16 to 256 pixels, as the Linux icon theme has them.
 TEST_F(Resources, TheIconHasEverySize) {
-    const std::string group = resource(RT_GROUP_ICON, MAKEINTRESOURCEW(1));
+    const std::string group = resource(RT_GROUP_ICON, MAKEINTRESOURCEW(TOVREL_ICON));
     ASSERT_GE(group.size(), 6U);
     EXPECT_EQ(static_cast<unsigned char>(group[4]), 6);
 }

@@ -2,7 +2,7 @@
 #include "narration/reasons.h"
 #include "support/narrated.h"
 #include "support/test_random.h"
-#include "win32/text.h"
+#include "utf8.h"
 #include "window_fixture.h"
 
 #include <string>
@@ -35,7 +35,7 @@ protected:
         while (PeekMessageW(&message, window->handle(), win32::Announcer::kAnnounce,
                             win32::Announcer::kAnnounce, PM_REMOVE))
             DispatchMessageW(&message);
-        const std::wstring now = text_of(GetDlgItem(window->handle(), win32::controls::kAnnouncer));
+        const std::string now = utf8(text_of(GetDlgItem(window->handle(), win32::controls::kAnnouncer)));
         if (heard.empty() ? !now.empty() : heard.back() != now)
             heard.push_back(now);
         narrated->done();
@@ -64,19 +64,14 @@ protected:
         settle();
     }
 
-    std::wstring description(int cell) const { return window->description_of(cell); }
-    std::vector<std::wstring> narrated_said() const {
-        std::vector<std::wstring> said;
-        for (const std::string& sentence : narrated->said)
-            said.push_back(win32::wide(sentence));
-        return said;
-    }
+    std::string description(int cell) const { return utf8(window->description_of(cell)); }
+    const std::vector<std::string>& narrated_said() const { return narrated->said; }
     // Each cell's description is the narration's reason, and says what the
     // stage asks of it: a reason or none.
     void expect_described(const std::array<bool, 9>& closed) const {
         for (int cell = 0; cell < 9; ++cell) {
             const std::string& why = narrated->reasons[static_cast<std::size_t>(cell)];
-            EXPECT_EQ(description(cell), win32::wide(why)) << "cell " << cell;
+            EXPECT_EQ(description(cell), why) << "cell " << cell;
             EXPECT_EQ(!why.empty(), closed[static_cast<std::size_t>(cell)]) << "cell " << cell;
         }
     }
@@ -85,7 +80,7 @@ protected:
     std::optional<win32::GameWindow> window;
     std::optional<Narrated> narrated;
     std::optional<game::Game> rules;
-    std::vector<std::wstring> heard;
+    std::vector<std::string> heard;
 };
 
 // The person moves first (an even lot) and leaves the computer a line: each
@@ -148,8 +143,7 @@ TEST_F(Said, WhyACellCannotBePlayed) {
     for (const auto& [cell, mark] : {std::pair{0, Mark::circle}, std::pair{4, Mark::cross},
                                      std::pair{5, Mark::circle}, std::pair{3, Mark::empty}}) {
         SCOPED_TRACE("after the end, a taken cell says its mark, a free one the end");
-        EXPECT_EQ(description(cell), win32::wide(narration::cell_reason(mark, Phase::over, false)))
-            << "cell " << cell;
+        EXPECT_EQ(description(cell), narration::cell_reason(mark, Phase::over, false)) << "cell " << cell;
     }
 }
 

@@ -6,7 +6,15 @@
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
 #include <windows.h>
+
+namespace win32 {
+// A pixel as a test failure shows it.
+inline void PrintTo(const Rgb& pixel, std::ostream* out) {
+    *out << "rgb(" << pixel.red << ", " << pixel.green << ", " << pixel.blue << ")";
+}
+} // namespace win32
 
 // What a control shows, as it paints itself into a picture of its own size.
 inline win32::Canvas snapshot(HWND control) {

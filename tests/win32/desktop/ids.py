@@ -4,6 +4,7 @@ NEW_GAME_BUTTON = 1
 QUIT_BUTTON = 2
 LOT_LABEL = 11
 RESULT_LABEL = 12
+ANNOUNCER = 13
 
 
 def cell(index):

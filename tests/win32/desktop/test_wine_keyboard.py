@@ -8,14 +8,16 @@ first cell, but hands the X server's keyboard focus to no window it maps with
 no input of its own yet: openbox is asked to activate it, as a launcher's
 click would, and without a window manager the keys follow the pointer."""
 
+import subprocess
 import unittest
 
 from wine_desktop import PATIENCE, WineDesktop, wait_until  # first: it finds the Linux harness
 
 from geometry import CELLS
-from ids import LOT_LABEL, NEW_GAME_BUTTON, QUIT_BUTTON, RESULT_LABEL as RESULT, cell
+from ids import LOT_ENDINGS, LOT_LABEL, NEW_GAME_BUTTON, QUIT_BUTTON, RESULT_LABEL as RESULT, cell
 
 BLACK = (0, 0, 0)
+COMPUTER_FIRST = LOT_ENDINGS[0]
 
 
 class Keyboard(unittest.TestCase):
@@ -68,6 +70,73 @@ class Keyboard(unittest.TestCase):
                 desktop.xdotool("key", "F2")
                 wait_until(lambda: desktop.controls()[RESULT].text == "胜负", PATIENCE, "F2 to start the next game")
 
+    def test_the_keyboard_comes_back_with_the_window(self):
+        """Left for another window and activated again, the window gives the keys back to the control that had
+        them; a second start brings it forward with the focus there too. Openbox refuses a second start the
+        X server's focus, so only the focus within the game is read then. (A press on the surface to come
+        back starts openbox's move of the window, which keeps the keys from every window after the click,
+        whatever the game does.)"""
+        with WineDesktop() as desktop:
+            game = desktop.start().wait_for_window()
+            focus = lambda: int(desktop.controls()["styles"]["focus"])  # noqa: E731
+            window = int(desktop.windows_of(None)[0])
+            desktop.xdotool("windowactivate", window)
+            wait_until(lambda: desktop.active_window() == window, PATIENCE, "openbox to activate the game")
+            wait_until(lambda: focus() == cell(0), PATIENCE, "the focus on the first cell")
+            desktop.xdotool("key", "Right")
+            wait_until(lambda: focus() == cell(1), PATIENCE, "Right to the second cell")
+            elsewhere = subprocess.Popen(["xmessage", "-geometry", "+600+500", "elsewhere"], env=desktop.env(),
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            try:
+                other = int(desktop.run(["xdotool", "search", "--sync", "--name", "^xmessage$"]).stdout.split()[0])
+
+                def leave():
+                    desktop.xdotool("windowactivate", other)
+                    wait_until(lambda: desktop.controls()["styles"]["foreground"] == "0", PATIENCE,
+                               "the other window to take the foreground")
+
+                leave()
+                desktop.xdotool("windowactivate", window)
+                wait_until(lambda: desktop.active_window() == window, PATIENCE, "the game active again")
+                wait_until(lambda: focus() == cell(1), PATIENCE, "the focus where it was")
+                desktop.xdotool("key", "Down")
+                wait_until(lambda: focus() == cell(4), PATIENCE, "the keys working again")
+
+                leave()
+                second = desktop.start_to_the_end()
+                self.assertEqual(second.returncode, 0, second.stderr)
+                wait_until(lambda: desktop.controls()["styles"]["foreground"] == "1", PATIENCE,
+                           "the second start to bring the game forward")
+                wait_until(lambda: focus() == cell(4), PATIENCE, "the focus where it was after a second start")
+            finally:
+                elsewhere.kill()
+                elsewhere.wait()
+
+    def test_return_presses_the_start_button_and_plays_a_cell(self):
+        with WineDesktop(window_manager=False) as desktop:
+            game = desktop.start().wait_for_window()
+            focus = lambda: int(desktop.controls()["styles"]["focus"])  # noqa: E731
+            wait_until(lambda: focus() == cell(0), PATIENCE, "the focus on the first cell")
+            left, top, width, _ = game.geometry()
+            desktop.xdotool("mousemove", left + width // 2, top + 10)
+            desktop.xdotool("key", "shift+Tab")
+            wait_until(lambda: focus() == NEW_GAME_BUTTON, PATIENCE, "Shift+Tab back to the start button")
+            desktop.xdotool("key", "Return")
+            wait_until(lambda: not desktop.controls()[NEW_GAME_BUTTON].enabled, PATIENCE, "Return to start a game")
+            wait_until(lambda: focus() == cell(0), PATIENCE, "the focus leaving the disabled button")
+            # Once the lot is over, and the computer's opening move made if it won it.
+            marked = lambda: [not desktop.controls()[cell(i)].text.endswith("，空") for i in range(9)]  # noqa: E731
+            lot = wait_until(lambda: desktop.controls()[LOT_LABEL].text in LOT_ENDINGS
+                             and desktop.controls()[LOT_LABEL].text, PATIENCE, "the lot to end")
+            if lot == COMPUTER_FIRST:
+                wait_until(lambda: any(marked()), PATIENCE, "the computer's opening move")
+            target = marked().index(False)
+            arrows = ["Down"] * (target // 3) + ["Right"] * (target % 3)
+            if arrows:
+                desktop.xdotool("key", *arrows)
+            wait_until(lambda: focus() == cell(target), PATIENCE, "the arrows to cell %d" % target)
+            desktop.xdotool("key", "Return")
+            wait_until(lambda: marked()[target], PATIENCE, "Return to play cell %d" % target)
 
 if __name__ == "__main__":
     unittest.main()

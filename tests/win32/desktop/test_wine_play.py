@@ -3,14 +3,16 @@ screen and each control's text as the probe reads it."""
 
 import unittest
 
-from wine_desktop import PATIENCE, WineDesktop, wait_until  # first: it finds the Linux harness
+from wine_desktop import PATIENCE, WinEvents, WineDesktop, wait_until  # first: it finds the Linux harness
 
 from desktop import PURPLE
 from geometry import CELL, NEW_GAME, RESULT_LABEL
-from ids import LOT_ENDINGS, LOT_LABEL, NEW_GAME_BUTTON, PLACES, RESULT_LABEL as RESULT_ID, RESULTS, cell
+from ids import ANNOUNCER, LOT_ENDINGS, LOT_LABEL, NEW_GAME_BUTTON, PLACES, RESULT_LABEL as RESULT_ID, RESULTS, cell
 
 WHITE, BLACK = (255, 255, 255), (0, 0, 0)
 BLUE = (0, 0, 255)
+# A state a screen reader reads as "unavailable", and a live region's polite setting.
+UNAVAILABLE, POLITE = 0x1, 1
 
 
 def texts(desktop):
@@ -95,6 +97,65 @@ class Play(unittest.TestCase):
                         and sum(not text.endswith("，空") for text in cells) <= 1)
             wait_until(cleared, PATIENCE, "a new game to clear the board")
             self.check_the_board_shows_what_it_says(desktop, game, texts(desktop)[1])
+
+    def test_a_screen_reader_is_told_of_each_move_and_each_closed_cell(self):
+        # Each event the game raises for a screen reader: the live region
+        # speaks each sentence; a cell played, and so closed, says its state
+        # and its description changed.
+        with WineDesktop() as desktop:
+            game = desktop.start().wait_for_window()
+            with WinEvents(desktop) as events:
+                game.click(*NEW_GAME)
+                wait_until(lambda: desktop.controls()[LOT_LABEL].text in LOT_ENDINGS, PATIENCE, "the lot to end")
+                wait_until(lambda: events.of(WinEvents.LIVE_REGION_CHANGED, ANNOUNCER), PATIENCE,
+                           "the live region to say who moves first")
+                before = len(events.heard)
+                _, cells = texts(desktop)
+                target = next(index for index, text in enumerate(cells) if text.endswith("，空"))
+
+                def marked():
+                    game.click(*CELL[target])
+                    return not texts(desktop)[1][target].endswith("，空")
+                wait_until(marked, PATIENCE, "a mark in cell %d" % target)
+                mark = texts(desktop)[1][target]
+                wait_until(lambda: any(mark in text for text in events.of(WinEvents.LIVE_REGION_CHANGED, ANNOUNCER)),
+                           PATIENCE, "the live region to say the move, %s" % mark)
+                since = [(event, control) for event, control, _ in events.heard[before:]]
+                self.assertIn((WinEvents.STATE_CHANGED, cell(target)), since, "the cell played is closed")
+                self.assertIn((WinEvents.DESCRIPTION_CHANGED, cell(target)), since, "and says why")
+                game.stop()
+
+    def test_a_cell_that_cannot_be_played_is_annotated_unavailable(self):
+        # Wine keeps nothing a program annotates, and no object answers for a
+        # window: a stand-in for the annotation services keeps what the game
+        # tells them, as Windows would for Narrator and NVDA.
+        with WineDesktop() as desktop:
+            desktop.record_annotations()
+            game = desktop.start().wait_for_window()
+            annotations = wait_until(lambda: (found := desktop.annotations())[cell(0)][0] is not None and found,
+                                     PATIENCE, "the cells' annotations")
+            self.assertEqual(annotations[ANNOUNCER][1], POLITE, "the announcer is a live region")
+            for index in range(9):
+                state, _, description = annotations[cell(index)]
+                self.assertEqual(state & UNAVAILABLE, UNAVAILABLE, "cell %d before the first game" % index)
+                self.assertNotEqual(description, "", "cell %d says why" % index)
+
+            game.click(*NEW_GAME)
+            wait_until(lambda: desktop.controls()[LOT_LABEL].text in LOT_ENDINGS, PATIENCE, "the lot to end")
+            _, cells = texts(desktop)
+            target = next(index for index, text in enumerate(cells) if text.endswith("，空"))
+            wait_until(lambda: desktop.annotations()[cell(target)] == (None, None, ""), PATIENCE,
+                       "an empty cell to be playable, with nothing to say")
+
+            def marked():
+                game.click(*CELL[target])
+                return not texts(desktop)[1][target].endswith("，空")
+            wait_until(marked, PATIENCE, "a mark in cell %d" % target)
+            state, _, description = wait_until(lambda: desktop.annotations()[cell(target)][0] is not None
+                                               and desktop.annotations()[cell(target)], PATIENCE,
+                                               "the cell played to be annotated")
+            self.assertEqual(state & UNAVAILABLE, UNAVAILABLE, "the cell played")
+            self.assertNotEqual(description, "", "the cell played says why")
 
 
 if __name__ == "__main__":

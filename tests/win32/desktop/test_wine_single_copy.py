@@ -4,7 +4,7 @@ and brings the running window forward, from under a window that covers it."""
 import subprocess
 import unittest
 
-from wine_desktop import PATIENCE, WineDesktop, wait_until  # first: it finds the Linux harness
+from wine_desktop import PATIENCE, RUN_UNDER_WINE, WineDesktop, built, wait_until  # first: it finds the Linux harness
 
 from geometry import CELL
 
@@ -32,6 +32,21 @@ class SingleCopy(unittest.TestCase):
                 finally:
                     cover.kill()
                     cover.wait()
+
+    def test_a_program_that_holds_the_name_never_silently_keeps_the_game_away(self):
+        with WineDesktop() as desktop:
+            holder = subprocess.Popen([RUN_UNDER_WINE, desktop.prefix, built("tests/win32/probe.exe"), "hold-name"],
+                                      env=desktop.env(), stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+            try:
+                self.assertEqual(holder.stdout.readline().strip(), "held")
+                second = desktop.start_to_the_end()
+                self.assertEqual(second.returncode, 1, second.stderr)
+                self.assertIn("tovrel: another program holds Local\\Tovrel.OneCopy, and no game window is open",
+                              second.stderr.splitlines())
+            finally:
+                holder.stdin.close()
+                holder.wait(timeout=PATIENCE)
+                holder.stdout.close()
 
 
 if __name__ == "__main__":

@@ -14,6 +14,7 @@ import select
 import shutil
 import subprocess
 import sys
+import threading
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "desktop"))
@@ -142,6 +143,26 @@ class WineDesktop(Desktop):
             raise AssertionError("probe %s: %s" % (" ".join(map(str, args)), answer.stderr.strip()))
         return answer.stdout
 
+    def record_annotations(self):
+        """Puts the stand-in for the annotation services in their place in this desktop's prefix, for the
+        programs started from now on; `annotations()` reads what it keeps."""
+        key = r"HKLM\Software\Classes\CLSID\{B5F8350B-0548-48B1-A6EE-88BD00B4A5E7}\InprocServer32"
+        for value in (["/ve", "/d", "Z:" + built("tests/win32/annotation_recorder.dll")],
+                      ["/v", "ThreadingModel", "/d", "Both"]):
+            subprocess.run([RUN_UNDER_WINE, self.prefix, "reg", "add", key, *value, "/f"], env=self.env(),
+                           check=True, capture_output=True, timeout=PATIENCE)
+
+    def annotations(self):
+        """Each control's annotations by its identifier: state and live setting (None where not
+        annotated), and description ("" where none)."""
+        found = {}
+        for line in self.probe("annotations").splitlines():
+            head, _, description = line.partition(" description=")
+            _, control, state, live = head.split()
+            number = lambda field: None if field.endswith("=none") else int(field.split("=")[1])  # noqa: E731
+            found[int(control)] = (number(state), number(live), description)
+        return found
+
     def controls(self):
         """The window (identifier 0) and each control by identifier; the styles line under "styles"."""
         found = {}
@@ -157,3 +178,51 @@ class WineDesktop(Desktop):
         """Which control a point of the screen falls on (0 for the window's surface), and its answer."""
         _, control, answer = self.probe("hit", x, y).split()
         return int(control), int(answer)
+
+
+class WinEvents:
+    """What a screen reader is told by events while a `with` block lasts, as the probe hears them: each as
+    (event number, control's identifier, the control's text then), in the order they came. The probe ends
+    when the game's window goes, or after a minute."""
+
+    # The events a screen reader of Windows listens for.
+    LIVE_REGION_CHANGED = 0x8019
+    STATE_CHANGED = 0x800A
+    DESCRIPTION_CHANGED = 0x800D
+
+    def __init__(self, desktop):
+        self.desktop = desktop
+        self.heard = []
+
+    def __enter__(self):
+        self.process = subprocess.Popen([RUN_UNDER_WINE, self.desktop.prefix, built("tests/win32/probe.exe"),
+                                         "events", "60000"], env=self.desktop.env(), stdout=subprocess.PIPE,
+                                        stderr=subprocess.PIPE, text=True)
+        ready, _, _ = select.select([self.process.stdout], [], [], PATIENCE)
+        if not ready or self.process.stdout.readline().strip() != "ready":
+            self.process.kill()
+            raise AssertionError("the probe does not hear the game's events: " + self.process.stderr.read().strip())
+        self.reading = threading.Thread(target=self.read, daemon=True)
+        self.reading.start()
+        return self
+
+    def read(self):
+        for line in self.process.stdout:
+            head, _, text = line.rstrip("\n").partition(" text=")
+            _, event, control = head.split()
+            self.heard.append((int(event, 16), int(control), text))
+
+    def __exit__(self, *exc):
+        try:
+            self.process.wait(timeout=PATIENCE)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        self.reading.join(timeout=PATIENCE)
+        self.process.stdout.close()
+        self.process.stderr.close()
+
+    def of(self, event, control=None):
+        """The texts that came with each such event, from that control or any."""
+        return [text for number, source, text in list(self.heard)
+                if number == event and control in (None, source)]

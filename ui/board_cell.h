@@ -15,24 +15,23 @@ namespace ui {
 // Drawing is in twips from the top left of the inner area. A click, Space or
 // Enter (the keypad's too), and a screen reader's Press are one and the same
 // click.
-class PictureBox final : public QWidget {
+class BoardCell final : public QWidget {
     Q_OBJECT
 
 public:
-    PictureBox(int index, int twips_per_pixel, QColor back_color, QWidget* parent);
+    BoardCell(int index, int twips_per_pixel, QColor background, QWidget* parent);
 
     // The inner area, less the edge, in twips.
-    int scale_width() const;
-    int scale_height() const;
+    int inner_width() const;
+    int inner_height() const;
 
     void circle(double x, double y, double radius, QColor colour);
     void line(double x1, double y1, double x2, double y2, QColor colour);
-    void cls();
+    void erase();
 
     // The mark the cell shows, for a screen reader, which names the cell by
     // its place and its mark.
     void set_mark(game::Mark mark);
-    game::Mark mark() const { return m_mark; }
 
     // Hidden, the cell shows what lies beneath it, as if it were not there,
     // and lets presses through to the window; it keeps its drawing, its place
@@ -84,10 +83,9 @@ private:
     std::vector<Stroke> m_strokes;
     int m_index;
     int m_twips_per_pixel;
-    QColor m_back_color;
+    QColor m_background;
     bool m_pressed{false};
     bool m_shown{true};
-    game::Mark m_mark{game::Mark::empty};
     QString m_reason;
     bool m_telling{false};
     bool m_told_playable{true};

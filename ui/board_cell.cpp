@@ -1,4 +1,4 @@
-#include "ui/picture_box.h"
+#include "ui/board_cell.h"
 
 #include "layout/designs.h"
 #include "layout/layout.h"
@@ -36,43 +36,42 @@ void paint_sunken_edge(QPainter& painter, const QRect& box) {
 
 } // namespace
 
-PictureBox::PictureBox(int index, int twips_per_pixel, QColor back_color, QWidget* parent)
-    : QWidget{parent}, m_index{index}, m_twips_per_pixel{twips_per_pixel}, m_back_color{back_color} {
+BoardCell::BoardCell(int index, int twips_per_pixel, QColor background, QWidget* parent)
+    : QWidget{parent}, m_index{index}, m_twips_per_pixel{twips_per_pixel}, m_background{background} {
     setObjectName(text_of(layout::names::kCellPrefix) + QString::number(index));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(spoken::cell_name(index, game::Mark::empty));
 }
 
-int PictureBox::scale_width() const {
+int BoardCell::inner_width() const {
     return (width() - 2 * kBorder) * m_twips_per_pixel;
 }
 
-int PictureBox::scale_height() const {
+int BoardCell::inner_height() const {
     return (height() - 2 * kBorder) * m_twips_per_pixel;
 }
 
-void PictureBox::circle(double x, double y, double radius, QColor colour) {
+void BoardCell::circle(double x, double y, double radius, QColor colour) {
     m_strokes.push_back({Stroke::Kind::circle, QLineF{x, y, x + radius, y}, colour});
     update();
 }
 
-void PictureBox::line(double x1, double y1, double x2, double y2, QColor colour) {
+void BoardCell::line(double x1, double y1, double x2, double y2, QColor colour) {
     m_strokes.push_back({Stroke::Kind::line, QLineF{x1, y1, x2, y2}, colour});
     update();
 }
 
-void PictureBox::cls() {
+void BoardCell::erase() {
     m_strokes.clear();
     update();
 }
 
-void PictureBox::set_mark(game::Mark mark) {
-    m_mark = mark;
+void BoardCell::set_mark(game::Mark mark) {
     setAccessibleName(spoken::cell_name(m_index, mark));
 }
 
-void PictureBox::set_reason(const QString& reason) {
+void BoardCell::set_reason(const QString& reason) {
     m_reason = reason;
     tell_later();
 }
@@ -80,14 +79,14 @@ void PictureBox::set_reason(const QString& reason) {
 // One press of a key may close and open the board and mark a cell: a screen
 // reader is told once what changed of it all, when the event is done. Sent
 // more than it can read at once, it throws away what it was to say.
-void PictureBox::tell_later() {
+void BoardCell::tell_later() {
     if (m_telling)
         return;
     m_telling = true;
-    QTimer::singleShot(0, this, &PictureBox::tell);
+    QTimer::singleShot(0, this, &BoardCell::tell);
 }
 
-void PictureBox::tell() {
+void BoardCell::tell() {
     m_telling = false;
     if (is_playable() != m_told_playable) {
         m_told_playable = is_playable();
@@ -105,11 +104,11 @@ void PictureBox::tell() {
     }
 }
 
-QRectF PictureBox::inner_area() const {
+QRectF BoardCell::inner_area() const {
     return QRectF{rect().adjusted(kBorder, kBorder, -kBorder, -kBorder)};
 }
 
-void PictureBox::set_shown(bool shown) {
+void BoardCell::set_shown(bool shown) {
     if (shown == m_shown)
         return;
     m_shown = shown;
@@ -119,17 +118,17 @@ void PictureBox::set_shown(bool shown) {
     update();
 }
 
-void PictureBox::click() {
+void BoardCell::click() {
     if (!is_playable())
         emit refused(m_index);
     emit clicked(m_index);
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+void BoardCell::paintEvent(QPaintEvent*) {
     if (!m_shown)
         return;
     QPainter painter{this};
-    painter.fillRect(rect(), m_back_color);
+    painter.fillRect(rect(), m_background);
     paint_sunken_edge(painter, rect());
     const QRectF inner = inner_area();
 
@@ -155,13 +154,13 @@ void PictureBox::paintEvent(QPaintEvent*) {
 }
 
 // A click is a press and a release on the same cell, as with any button.
-void PictureBox::mousePressEvent(QMouseEvent* event) {
+void BoardCell::mousePressEvent(QMouseEvent* event) {
     m_focus_mark.mouse_used();
     m_pressed = event->button() == Qt::LeftButton;
     event->accept();
 }
 
-void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+void BoardCell::mouseReleaseEvent(QMouseEvent* event) {
     const bool released_inside =
         m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
@@ -170,7 +169,7 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
         click();
 }
 
-void PictureBox::keyPressEvent(QKeyEvent* event) {
+void BoardCell::keyPressEvent(QKeyEvent* event) {
     const auto step = [this](int columns, int rows) { emit step_requested(m_index, columns, rows); };
     switch (event->key()) {
     case Qt::Key_Space:
@@ -199,7 +198,7 @@ void PictureBox::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-void PictureBox::focusInEvent(QFocusEvent* event) {
+void BoardCell::focusInEvent(QFocusEvent* event) {
     m_focus_mark.focus_in(event->reason());
     update();
     // A screen reader reads the reason as the focus comes.
@@ -208,7 +207,7 @@ void PictureBox::focusInEvent(QFocusEvent* event) {
     emit focused(m_index);
 }
 
-void PictureBox::focusOutEvent(QFocusEvent* event) {
+void BoardCell::focusOutEvent(QFocusEvent* event) {
     m_focus_mark.focus_out();
     update();
     QWidget::focusOutEvent(event);

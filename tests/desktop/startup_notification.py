@@ -1,0 +1,48 @@
+"""What a window manager hears of startup notification on a desktop: the
+messages on its root window, read by startup_info.py in a process of its own
+under Debian's python3, which has python-xlib."""
+
+import select
+import subprocess
+import threading
+
+from desktop import PATIENCE, wait_until
+
+READER = ["/usr/bin/python3", "startup_info.py"]
+
+
+class StartupMessages:
+    """The messages sent on the root window while a `with` block lasts, in the order they came."""
+
+    def __init__(self, desktop):
+        self.desktop = desktop
+        self.messages = []
+
+    def __enter__(self):
+        self.process = subprocess.Popen(READER, env=self.desktop.env(), stdout=subprocess.PIPE,
+                                        stderr=subprocess.PIPE, text=True)
+        ready, _, _ = select.select([self.process.stdout], [], [], PATIENCE)
+        if not ready or self.process.stdout.readline().strip() != "ready":
+            self.process.kill()
+            raise RuntimeError("the startup-notification reader did not start (python3-xlib for /usr/bin/python3; "
+                               "scripts/install-deps test installs it): " + self.process.stderr.read().strip())
+        self.reading = threading.Thread(target=self.read, daemon=True)
+        self.reading.start()
+        return self
+
+    def read(self):
+        for line in self.process.stdout:
+            self.messages.append(line.rstrip("\n"))
+
+    def __exit__(self, *exc):
+        self.process.kill()
+        self.process.wait()
+        self.reading.join(timeout=PATIENCE)
+        self.process.stdout.close()
+        self.process.stderr.close()
+
+    def wait_for(self, message, what):
+        try:
+            wait_until(lambda: message in self.messages, PATIENCE, what)
+        except AssertionError as error:
+            raise AssertionError("%s; heard: %s" % (error, self.messages)) from None
