@@ -43,6 +43,9 @@ int main(int argc, char* argv[]) {
     shell::ignore_broken_pipes();
     shell::prefix_toolkit_messages();
     QCoreApplication::setApplicationName(QStringLiteral("tovrel"));
+    // The desktop entry's name: on Wayland the window's app id, by which the
+    // desktop finds the game's name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tovrel.Tovrel"));
 
     // One copy at a time, decided before anything shows. Static, so that the
     // claim is held until the program ends, however it ends.
@@ -75,6 +78,7 @@ int main(int argc, char* argv[]) {
     }
     window.move(shell::fit_on_screen(window.geometry(), window.screen()->availableGeometry()));
     shell::make_borderless_and_unlisted(window);
+    shell::name_desktop_entry(window);
     shell::cut_window_to_oval(window);
     for (QWidget* button : window.oval_buttons())
         shell::cut_to_oval(*button);

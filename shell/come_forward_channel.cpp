@@ -20,16 +20,10 @@ constexpr int kBacklog = 16;
 // The request's words without their newline.
 constexpr QByteArrayView kWords{kRequest.data(), static_cast<qsizetype>(kRequest.size()) - 1};
 
-bool plain(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           std::string_view{"-_.:+/=@"}.find(c) != std::string_view::npos;
-}
-
 } // namespace
 
 bool is_plain_token(QByteArrayView token) {
-    return !token.isEmpty() && token.size() <= kLongestToken &&
-           std::all_of(token.begin(), token.end(), plain);
+    return is_launch_id(token);
 }
 
 QByteArray request(QByteArrayView activation_token) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/activation_token.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -29,9 +31,11 @@ inline constexpr std::string_view kRequest = "tovrel: come forward\n";
 // What the running copy answers once it has come forward.
 inline constexpr std::string_view kAnswer = "tovrel: here\n";
 
-// Tokens are short words of plain characters (KWin's "kwin-12", mutter's
-// UUIDs, X11 startup ids); anything longer or stranger is no token.
-inline constexpr qsizetype kLongestToken = 256;
+// Tokens are launch ids as launchers write them (KWin's "kwin-12", mutter's
+// UUIDs, GNOME's and KDE's X11 startup ids, which hold ';'): anything that is
+// no launch id is no token. The channel only carries a token: it is never
+// interpreted, and quoted wherever it is written.
+inline constexpr qsizetype kLongestToken = kLongestLaunchId;
 inline constexpr qsizetype kLongestRequest = static_cast<qsizetype>(kRequest.size()) + 1 + kLongestToken;
 
 bool is_plain_token(QByteArrayView token);

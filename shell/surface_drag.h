@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointF>
+#include <QTimer>
 
 class QWidget;
 
@@ -21,6 +22,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // While the window manager holds the move: the release it may never see.
+    void cancel_move_once_let_go();
+
     enum class State { idle, pressed, handed_to_window_manager, moving_by_hand };
 
     QWidget& m_window;
@@ -29,6 +33,7 @@ private:
     // density a toolkit pixel holds several device pixels.
     QPointF m_pressed_at;
     QPoint m_grab_offset;
+    QTimer m_release_watch;
 };
 
 } // namespace shell

@@ -1,47 +1,194 @@
 #include "shell/wayland_compositor.h"
 
-#include "shell/wayland_requests.h"
+#include "plasma-shell-client-protocol.h"
+#include "xdg-activation-v1-client-protocol.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
-#include <QLibrary>
+#include <QObject>
 #include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <cstring>
 #include <qpa/qplatformnativeinterface.h>
+#include <wayland-client.h>
 
 namespace shell::wayland {
 
 namespace {
 
-// A request of the module, loaded at the first; null where the module is
-// missing. The build and the install both put the module in lib/games/tovrel,
-// a folder up from the game's own (games/, or app/ in the build).
-template <typename Request>
-Request* request(const char* name) {
-    static QLibrary module{QCoreApplication::applicationDirPath() +
-                           QStringLiteral("/../lib/games/tovrel/wayland_requests.so")};
-    return reinterpret_cast<Request*>(module.resolve(name));
+wl_display* display() {
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    if (native == nullptr || !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return nullptr;
+    return static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display"));
 }
+
+// The window's surface, made now if it is not yet.
+wl_surface* surface_of(QWidget& window) {
+    window.winId();
+    QWindow* handle = window.windowHandle();
+    if (handle == nullptr)
+        return nullptr;
+    return static_cast<wl_surface*>(
+        QGuiApplication::platformNativeInterface()->nativeResourceForWindow("surface", handle));
+}
+
+struct Offer {
+    const wl_interface* interface;
+    std::uint32_t name{0};
+    std::uint32_t version{0};
+};
+
+void on_global(void* data, wl_registry* /*registry*/, std::uint32_t name, const char* interface,
+               std::uint32_t version) {
+    auto* offer = static_cast<Offer*>(data);
+    if (std::strcmp(interface, offer->interface->name) == 0) {
+        offer->name = name;
+        offer->version = version;
+    }
+}
+
+void on_global_remove(void* /*data*/, wl_registry* /*registry*/, std::uint32_t /*name*/) {}
+
+constexpr wl_registry_listener kRegistryListener{on_global, on_global_remove};
+
+// Binds one of the compositor's globals, at most at `version`, or answers
+// null where it offers none. The registry is read on a queue of our own, so
+// that none of Qt's events is dispatched meanwhile; the global then moves to
+// `home`, by default Qt's queue, which dispatches whatever it sends.
+template <typename Global>
+Global* bind(wl_display* display, const wl_interface& interface, std::uint32_t version,
+             std::uint32_t& bound_version, wl_event_queue* home = nullptr) {
+    wl_event_queue* queue = wl_display_create_queue(display);
+    auto* wrapper = static_cast<wl_display*>(wl_proxy_create_wrapper(display));
+    wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapper), queue);
+    wl_registry* registry = wl_display_get_registry(wrapper);
+    Offer offer{&interface};
+    wl_registry_add_listener(registry, &kRegistryListener, &offer);
+    wl_display_roundtrip_queue(display, queue);
+    Global* global = nullptr;
+    if (offer.name != 0) {
+        bound_version = std::min(version, offer.version);
+        global = static_cast<Global*>(wl_registry_bind(registry, offer.name, &interface, bound_version));
+        wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(global), home);
+    }
+    wl_registry_destroy(registry);
+    wl_proxy_wrapper_destroy(wrapper);
+    wl_event_queue_destroy(queue);
+    return global;
+}
+
+// The window's plasma surface, which holds its state for as long as it lives.
+class PlasmaSurface final : public QObject {
+public:
+    PlasmaSurface(QWidget& window, org_kde_plasma_surface* surface) : QObject{&window}, m_surface{surface} {}
+    ~PlasmaSurface() override { org_kde_plasma_surface_destroy(m_surface); }
+    PlasmaSurface(const PlasmaSurface&) = delete;
+    PlasmaSurface& operator=(const PlasmaSurface&) = delete;
+
+private:
+    org_kde_plasma_surface* m_surface;
+};
+
+// The left button as the compositor tells a pointer of our own, whose events
+// wait on a queue of their own until asked for.
+struct LeftButtonWatch {
+    wl_event_queue* queue{nullptr};
+    wl_pointer* pointer{nullptr};
+    bool released{false};
+};
+
+LeftButtonWatch& left_button_watch() {
+    static LeftButtonWatch kept;
+    return kept;
+}
+
+constexpr std::uint32_t kLeftButton{0x110}; // BTN_LEFT
+
+void on_button(void* /*data*/, wl_pointer* /*pointer*/, std::uint32_t /*serial*/, std::uint32_t /*time*/,
+               std::uint32_t button, std::uint32_t state) {
+    if (button == kLeftButton)
+        left_button_watch().released = state == WL_POINTER_BUTTON_STATE_RELEASED;
+}
+
+void on_enter(void*, wl_pointer*, std::uint32_t, wl_surface*, wl_fixed_t, wl_fixed_t) {}
+void on_leave(void*, wl_pointer*, std::uint32_t, wl_surface*) {}
+void on_motion(void*, wl_pointer*, std::uint32_t, wl_fixed_t, wl_fixed_t) {}
+void on_axis(void*, wl_pointer*, std::uint32_t, std::uint32_t, wl_fixed_t) {}
+
+// The pointer of a seat bound at version 1 sends these alone.
+constexpr wl_pointer_listener kPointerListener{on_enter, on_leave, on_motion, on_button, on_axis,
+                                               nullptr,  nullptr,  nullptr,   nullptr,   nullptr};
 
 } // namespace
 
 bool in_use() {
-    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-    return native != nullptr && QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
-           native->nativeResourceForIntegration("wl_display") != nullptr;
+    return display() != nullptr;
 }
 
 bool skip_taskbar(QWidget& window) {
-    if (!in_use())
+    wl_display* connection = display();
+    wl_surface* surface = connection != nullptr ? surface_of(window) : nullptr;
+    if (surface == nullptr)
         return false;
-    auto* skip = request<decltype(tovrel_skip_taskbar)>("tovrel_skip_taskbar");
-    return skip != nullptr && skip(window);
+    std::uint32_t version = 0;
+    auto* shell = bind<org_kde_plasma_shell>(connection, org_kde_plasma_shell_interface,
+                                             ORG_KDE_PLASMA_SURFACE_SET_SKIP_TASKBAR_SINCE_VERSION, version);
+    if (shell == nullptr)
+        return false;
+    const bool skipped = version >= ORG_KDE_PLASMA_SURFACE_SET_SKIP_TASKBAR_SINCE_VERSION;
+    if (skipped) {
+        org_kde_plasma_surface* plasma_surface = org_kde_plasma_shell_get_surface(shell, surface);
+        org_kde_plasma_surface_set_skip_taskbar(plasma_surface, 1);
+        new PlasmaSurface{window, plasma_surface};
+    }
+    org_kde_plasma_shell_destroy(shell);
+    wl_display_flush(connection);
+    return skipped;
 }
 
 bool activate(QWidget& window, QByteArrayView token) {
-    if (!in_use())
+    wl_display* connection = display();
+    wl_surface* surface = connection != nullptr ? surface_of(window) : nullptr;
+    if (surface == nullptr || token.isEmpty())
         return false;
-    auto* activate_with = request<decltype(tovrel_activate)>("tovrel_activate");
-    return activate_with != nullptr && activate_with(window, token);
+    std::uint32_t version = 0;
+    auto* activation = bind<xdg_activation_v1>(connection, xdg_activation_v1_interface, 1, version);
+    if (activation == nullptr)
+        return false;
+    xdg_activation_v1_activate(activation, token.toByteArray().constData(), surface);
+    xdg_activation_v1_destroy(activation);
+    wl_display_flush(connection);
+    return true;
+}
+
+} // namespace shell::wayland
+
+namespace shell::wayland {
+
+void watch_left_button() {
+    wl_display* connection = display();
+    LeftButtonWatch& watch = left_button_watch();
+    if (connection == nullptr || watch.queue != nullptr)
+        return;
+    watch.queue = wl_display_create_queue(connection);
+    std::uint32_t version = 0;
+    auto* seat = bind<wl_seat>(connection, wl_seat_interface, 1, version, watch.queue);
+    if (seat == nullptr)
+        return;
+    watch.pointer = wl_seat_get_pointer(seat);
+    wl_pointer_add_listener(watch.pointer, &kPointerListener, nullptr);
+    wl_display_flush(connection);
+}
+
+bool left_button_released() {
+    LeftButtonWatch& watch = left_button_watch();
+    if (watch.pointer == nullptr)
+        return false;
+    // A round trip takes in all the compositor sent before it, the press's
+    // release among it if it came up already.
+    wl_display_roundtrip_queue(display(), watch.queue);
+    return watch.released;
 }
 
 } // namespace shell::wayland

@@ -23,4 +23,14 @@ bool skip_taskbar(QWidget& window);
 // which the compositor grants only while the game holds the focus.
 bool activate(QWidget& window, QByteArrayView token);
 
+// Starts following the left button as the compositor tells it, on Wayland
+// only. Call once, before the first press.
+void watch_left_button();
+
+// Whether the compositor has already told of the left button's release, after
+// its last press: a click that has ended before the game took its press. A
+// move handed over now would carry the release's serial, and a compositor
+// that takes it (sway) would move the window with the button up.
+bool left_button_released();
+
 } // namespace shell::wayland

@@ -1,5 +1,6 @@
 #include "shell/x11_window_manager.h"
 
+#include "shell/activation_token.h"
 #include "shell/oval_region.h"
 #include "shell/x11_press_point.h"
 
@@ -92,6 +93,17 @@ bool skip_taskbar_and_pager(QWidget& window) {
                                            atom(c, "_NET_WM_STATE_SKIP_PAGER")};
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),
                         atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, states.size(), states.data());
+    xcb_flush(c);
+    return true;
+}
+
+bool name_desktop_entry(QWidget& window, QByteArrayView app_id) {
+    xcb_connection_t* c = connection();
+    if (c == nullptr)
+        return false;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),
+                        atom(c, "_KDE_NET_WM_DESKTOP_FILE"), atom(c, "UTF8_STRING"), 8,
+                        static_cast<std::uint32_t>(app_id.size()), app_id.data());
     xcb_flush(c);
     return true;
 }
@@ -217,14 +229,22 @@ bool cancel_move(QWidget& window) {
     return send_move_resize(window, QPoint{}, kCancel);
 }
 
+bool left_button_down() {
+    xcb_connection_t* c = connection();
+    if (c == nullptr)
+        return false;
+    const ReplyPtr<xcb_query_pointer_reply_t> reply{
+        xcb_query_pointer_reply(c, xcb_query_pointer(c, root_of(c)), nullptr), &std::free};
+    return reply && (reply->mask & XCB_BUTTON_MASK_1) != 0;
+}
+
 bool end_startup(QWidget& window, QByteArrayView startup_id) {
     xcb_connection_t* c = connection();
-    if (c == nullptr || startup_id.isEmpty())
+    if (c == nullptr || !is_launch_id(startup_id))
         return false;
     // Startup notification's own messages: the text in pieces of 20 bytes,
-    // ending in a nul, the first piece of a kind of its own. The ids the
-    // channel lets through need no quoting.
-    const QByteArray text = "remove: ID=" + startup_id.toByteArray() + '\0';
+    // ending in a nul, the first piece of a kind of its own.
+    const QByteArray text = startup_removal_message(startup_id) + '\0';
     const xcb_atom_t first = atom(c, "_NET_STARTUP_INFO_BEGIN");
     const xcb_atom_t more = atom(c, "_NET_STARTUP_INFO");
     constexpr qsizetype kPiece = 20;

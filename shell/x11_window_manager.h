@@ -17,6 +17,10 @@ bool in_use();
 // show: Qt keeps these states when it adds its own.
 bool skip_taskbar_and_pager(QWidget& window);
 
+// Names the desktop entry the window belongs to (_KDE_NET_WM_DESKTOP_FILE),
+// by which KWin finds the game's name and icon; others go by WM_CLASS.
+bool name_desktop_entry(QWidget& window, QByteArrayView app_id);
+
 // Cuts the window to the ellipse inscribed in its rectangle counted in
 // device pixels, so that at a higher density its edge steps one device pixel
 // at a time rather than one of the toolkit's pixels.
@@ -29,7 +33,7 @@ bool request_activation(QWidget& window);
 
 // Ends the startup notification a launcher began for a second start, which
 // ends without a window of its own: the launcher stops showing that a program
-// is starting. False where there is no X11, or no startup id.
+// is starting. False where there is no X11, or no launch id.
 bool end_startup(QWidget& window, QByteArrayView startup_id);
 
 // Hands a move of the window to the window manager, anchored at the point
@@ -42,6 +46,9 @@ bool start_move(QWidget& window, QPointF pressed_at);
 // the button came up before the window manager took the pointer, it would
 // otherwise follow the hovering pointer until the next click.
 bool cancel_move(QWidget& window);
+
+// Whether the pointer's first button is down now, as the X server has it.
+bool left_button_down();
 
 // Gives the window the keyboard, where no window manager takes requests to
 // activate it: the window has been raised, and the person asked for it.

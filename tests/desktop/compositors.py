@@ -35,7 +35,9 @@ PURPLE_FROM_CORNER = (78, 58)
 
 def require_compositor(name, wayland):
     tools = SESSION_TOOLS + {("mutter", False): ["mutter"], ("mutter", True): ["mutter"],
-                             ("kwin", False): ["kwin_x11"], ("kwin", True): ["kwin_wayland"]}[name, wayland]
+                             ("kwin", False): ["kwin_x11"], ("kwin", True): ["kwin_wayland"],
+                             ("sway", True): ["sway", "swaymsg"],
+                             ("xfce", False): ["xfwm4", "xfce4-panel"]}[name, wayland]
     require(tools)
     if name == "kwin" and not os.path.exists(BREEZE):
         raise RuntimeError("missing for the desktop tests: KWin's Breeze decoration (kwin-style-breeze)")
@@ -248,6 +250,52 @@ class X11Compositor(CompositorDesktop):
         return self.active_window() == int(game.window)
 
 
+# Xfce's panel with one task list along the top of the screen, as a session's
+# first start would lay one out, without asking.
+XFCE_PANEL = """<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfce4-panel" version="1.0">
+  <property name="configver" type="int" value="2"/>
+  <property name="panels" type="array">
+    <value type="int" value="1"/>
+    <property name="panel-1" type="empty">
+      <property name="position" type="string" value="p=6;x=0;y=0"/>
+      <property name="length" type="uint" value="100"/>
+      <property name="position-locked" type="bool" value="true"/>
+      <property name="size" type="uint" value="30"/>
+      <property name="plugin-ids" type="array"><value type="int" value="1"/></property>
+    </property>
+  </property>
+  <property name="plugins" type="empty">
+    <property name="plugin-1" type="string" value="tasklist"/>
+  </property>
+</channel>
+"""
+
+
+class XfceSession(X11Compositor):
+    """Xfce's window manager, xfwm4, and its panel with a task list on an Xvfb, as an Xfce session runs
+    them."""
+
+    def start_compositor(self):
+        folder = os.path.join(self.runtime_dir, "config", "xfce4", "xfconf", "xfce-perchannel-xml")
+        os.makedirs(folder)
+        with open(os.path.join(folder, "xfce4-panel.xml"), "w") as file:
+            file.write(XFCE_PANEL)
+        self.start_compositor_process(["xfwm4", "--replace", "--sm-client-disable"])
+        self.panel = self.start_compositor_process(["xfce4-panel", "--disable-wm-check"])
+
+    def managing(self):
+        check = self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]).stdout
+        return "window id #" in check and self.bus_has("org.xfce.Panel") and self.panel_shows()
+
+    def panel_shows(self):
+        """Whether the panel has painted its strip along the top, where the desktop was black."""
+        return self.screenshot().pixel(SCREEN[0] // 2, 15) != (0, 0, 0)
+
+    def background_shows(self):
+        return True
+
+
 class WaylandCompositor(CompositorDesktop):
     """mutter or KWin as a Wayland compositor in a window of an Xvfb, as GNOME's or Plasma's Wayland session
     runs it on a screen."""
@@ -387,8 +435,70 @@ class PictureGame(FoundByItsCells):
         return shown and shown[:2]
 
 
+class SwayDesktop(WaylandCompositor):
+    """sway, a tiling Wayland compositor, in a window of an Xvfb through wlroots' X11 backend. It refuses to
+    run as root: its group runs as a normal user (as_normal_user.py). It names its own socket, and answers
+    questions about its windows through swaymsg."""
+
+    def __init__(self, binary, compositor):
+        CompositorDesktop.__init__(self, binary, compositor, wayland=True)
+        self.socket = None
+
+    def start_compositor(self):
+        if os.geteuid() == 0:
+            raise RuntimeError("sway refuses to run as root: run this group as a normal user "
+                               "(as_normal_user.py, which CTest runs it through)")
+        config = os.path.join(self.runtime_dir, "sway.config")
+        with open(config, "w") as file:
+            # Focus follows clicks, as on the other desktops: sway's default,
+            # the focus following the pointer, would give the game the
+            # keyboard wherever a check only hovers over it.
+            file.write("output * resolution %dx%d position 0 0\nxwayland disable\nfocus_follows_mouse no\n"
+                       % SCREEN)
+        self.start_compositor_process(["sway", "--config", config], WLR_BACKENDS="x11", WLR_RENDERER="pixman",
+                                      WLR_X11_OUTPUTS="1")
+
+    def wait_until_ready(self):
+        def named():
+            sockets = [name for name in os.listdir(self.runtime_dir)
+                       if name.startswith("wayland-") and not name.endswith(".lock")]
+            ipc = [name for name in os.listdir(self.runtime_dir) if name.startswith("sway-ipc.")]
+            return sockets and ipc and (sockets[0], os.path.join(self.runtime_dir, ipc[0]))
+        self.socket, self.ipc = wait_until(named, PATIENCE, "sway's Wayland and IPC sockets")
+        wait_until(lambda: self.run(["swaymsg", "-t", "get_outputs"]).returncode == 0, PATIENCE,
+                   "sway to answer")
+        self.park_pointer()
+        self.bare = wait_until(self.settled_screenshot, PATIENCE, "sway's bare desktop")
+
+    def env(self, **extra):
+        env = CompositorDesktop.env(self)
+        if self.socket is not None:
+            env.update(WAYLAND_DISPLAY=self.socket, QT_QPA_PLATFORM="wayland", SWAYSOCK=self.ipc)
+        env.update(extra)
+        return env
+
+    def background_shows(self):
+        return True
+
+    def sway_windows(self):
+        """sway's windows, each as its tree has it (app_id, pid, focused, urgent, ...)."""
+        tree = json.loads(self.run(["swaymsg", "-t", "get_tree"], check=True).stdout)
+        found, nodes = [], [tree]
+        while nodes:
+            node = nodes.pop()
+            if "app_id" in node:
+                found.append(node)
+            nodes += node.get("nodes", []) + node.get("floating_nodes", [])
+        return found
+
+
 def compositor_desktop(binary, name):
-    """A desktop by the name a test group gives it: mutter-wayland, mutter-x11, kwin-wayland or kwin-x11."""
+    """A desktop by the name a test group gives it: mutter-wayland, mutter-x11, kwin-wayland, kwin-x11,
+    sway-wayland or xfce-x11."""
     compositor, _, platform = name.partition("-")
+    if compositor == "sway":
+        return SwayDesktop(binary, compositor)
+    if compositor == "xfce":
+        return XfceSession(binary, compositor)
     kind = {"wayland": WaylandCompositor, "x11": X11Compositor}[platform]
     return kind(binary, compositor)

@@ -31,7 +31,8 @@ if(NOT EXISTS ${deb})
     message(FATAL_ERROR "cpack made no ${deb}")
 endif()
 
-# The package holds exactly the install tree under /usr: every file, no more.
+# The package holds exactly the install tree under /usr and Debian's papers:
+# every file, no more.
 execute_process(COMMAND ${found_dpkg-deb} --contents ${deb} OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
 string(REGEX MATCHALL "[^\n]+" entries "${listing}")
 set(files)
@@ -42,6 +43,8 @@ foreach(entry ${entries})
     endif()
 endforeach()
 list(TRANSFORM install_tree PREPEND usr/ OUTPUT_VARIABLE expected)
+list(TRANSFORM debian_papers PREPEND usr/ OUTPUT_VARIABLE papers)
+list(APPEND expected ${papers})
 list(SORT files)
 list(SORT expected)
 if(NOT files STREQUAL expected)
@@ -66,6 +69,13 @@ foreach(expected_field Package=tovrel Version=${VERSION} Architecture=${architec
     endif()
 endforeach()
 field(Depends depends)
+# The Qt release built against, whose private API the shell links.
+execute_process(COMMAND dpkg-query --showformat=\${Version} --show libqt6core6 OUTPUT_VARIABLE qt_version
+                COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX REPLACE "[+~-].*" "" qt_version "${qt_version}")
+if(NOT depends MATCHES "qt6-base-abi \\(= ${qt_version}\\)")
+    message(FATAL_ERROR "Depends lacks qt6-base-abi (= ${qt_version}): ${depends}")
+endif()
 string(REGEX REPLACE " *\\([^)]*\\)" "" depended "${depends}")
 string(REPLACE ", " ";" depended "${depended}")
 foreach(package qt6-qpa-plugins fonts-arphic-ukai libqt6core6 libqt6gui6 libqt6widgets6 libxcb1 libxcb-shape0 libc6)

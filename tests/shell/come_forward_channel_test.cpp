@@ -69,7 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
         Sent{"AControlCharacter", kWords + " kwin\t1\n", nullptr},
         Sent{"ANulInTheToken", kWords + std::string{" kwin\0-1\n", 9}, nullptr},
         Sent{"NotPlainAscii", kWords + " k\xc3\xa9\n", nullptr},
-        Sent{"ShellCharacters", kWords + " $(reboot)\n", nullptr},
+        Sent{"KDEsStartupId", kWords + " vm;1798201421;964732;5672_TIME2263288\n",
+             "vm;1798201421;964732;5672_TIME2263288"},
+        // Carried as it is: nothing that reads a token interprets it.
+        Sent{"ShellCharacters", kWords + " $(reboot)\n", "$(reboot)"},
         Sent{"TwoLines", kWords + " kwin-1\nkwin-2\n", nullptr},
         Sent{"NoNewline", kWords + " kwin-1", nullptr}, Sent{"HalfTheWords", "tovrel: come", nullptr},
         Sent{"InCapitals", "TOVREL: COME FORWARD\n", nullptr},
