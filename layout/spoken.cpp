@@ -36,6 +36,30 @@ std::string line(const game::Line& line) {
     return said;
 }
 
+std::string_view then_after(std::string_view said) {
+    if (said.ends_with("!"))
+        return " ";
+    if (said.ends_with("！"))
+        return "";
+    return kThen;
+}
+
+std::string board_rows(const std::array<game::Mark, 9>& marks) {
+    constexpr std::array<std::string_view, 3> kRows{"上排：", "中排：", "下排："};
+    std::string said;
+    for (std::size_t row = 0; row < kRows.size(); ++row) {
+        if (row > 0)
+            said += kThen;
+        said += kRows[row];
+        for (std::size_t column = 0; column < 3; ++column) {
+            if (column > 0)
+                said += "、";
+            said += mark_name(marks[3 * row + column]);
+        }
+    }
+    return said;
+}
+
 std::string occupied(game::Mark mark) {
     return "已有" + std::string{mark_name(mark)};
 }

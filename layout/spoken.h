@@ -4,6 +4,7 @@
 #include "game/mark.h"
 #include "game/screen.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -20,8 +21,13 @@ std::string move(int cell, game::Mark mark, game::Side by);
 std::string line(const game::Line& line);
 
 // Several things that happened at once are said as one sentence, joined by
-// this.
+// this, or by a space after an exclamation: 您输了! 连成一线：……
 inline constexpr std::string_view kThen = "。";
+std::string_view then_after(std::string_view said);
+
+// The board row by row, for the key that says where the game stands:
+// 上排：叉、空、空。中排：空、圆圈、空。下排：空、空、空
+std::string board_rows(const std::array<game::Mark, 9>& marks);
 
 // The key that starts a game whenever the start button could be pressed.
 inline constexpr std::string_view kPlayAgain = "按 F2 再来一局";

@@ -2,20 +2,17 @@
 
 #include "layout/spoken.h"
 
+#include <algorithm>
+
 namespace narration {
 
-void Announcements::say(std::string_view text) {
-    m_pending.emplace_back(text);
+void Announcements::say(std::string_view text, News news) {
+    m_pending.push_back({news, std::string{text}});
     ask_to_announce();
 }
 
 void Announcements::say_now(std::string_view text) {
     m_voice.say(text);
-}
-
-void Announcements::say_first(std::string_view text) {
-    m_pending.emplace_front(text);
-    ask_to_announce();
 }
 
 void Announcements::hold() {
@@ -40,11 +37,13 @@ void Announcements::announce() {
     m_asked = false;
     if (m_held || m_pending.empty())
         return;
+    std::stable_sort(m_pending.begin(), m_pending.end(),
+                     [](const Part& a, const Part& b) { return a.news < b.news; });
     std::string sentence;
-    for (const std::string& part : m_pending) {
+    for (const Part& part : m_pending) {
         if (!sentence.empty())
-            sentence += layout::spoken::kThen;
-        sentence += part;
+            sentence += layout::spoken::then_after(sentence);
+        sentence += part.text;
     }
     m_pending.clear();
     m_voice.say(sentence);

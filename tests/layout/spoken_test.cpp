@@ -29,6 +29,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Sentence{layout::spoken::line({0, 4, 8}), "连成一线：左上、中央、右下"},
                       Sentence{layout::spoken::line({2, 4, 6}), "连成一线：右上、中央、左下"},
                       Sentence{layout::spoken::occupied(Mark::circle), "已有圆圈"},
-                      Sentence{layout::spoken::occupied(Mark::cross), "已有叉"}));
+                      Sentence{layout::spoken::occupied(Mark::cross), "已有叉"},
+                      Sentence{layout::spoken::board_rows({Mark::cross, Mark::empty, Mark::empty, Mark::empty,
+                                                           Mark::circle, Mark::empty, Mark::empty,
+                                                           Mark::empty, Mark::circle}),
+                               "上排：叉、空、空。中排：空、圆圈、空。下排：空、空、圆圈"}));
 
 } // namespace
