@@ -11,6 +11,7 @@
 #include "ui/text.h"
 #include "ui/twips.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -36,6 +37,7 @@ GameWindow::GameWindow(int twips_per_pixel) : m_twips_per_pixel{twips_per_pixel}
     build_buttons();
     build_timers();
     build_shortcuts();
+    build_where_the_game_stands_key();
     m_announcer = new Announcer{this};
 
     // The focus chain: the cells by index, then the quit button, then start;
@@ -47,6 +49,7 @@ GameWindow::GameWindow(int twips_per_pixel) : m_twips_per_pixel{twips_per_pixel}
     make_tab_stop(0);
     m_cells[0]->setFocus();
     m_narration.describe_cells();
+    connect(qApp, &QApplication::focusChanged, this, &GameWindow::focus_moved);
 }
 
 QRect GameWindow::pixels(const layout::Box& box) const {
@@ -131,6 +134,21 @@ void GameWindow::build_shortcuts() {
         auto* shortcut = new QShortcut{keys, this};
         connect(shortcut, &QShortcut::activated, this, &GameWindow::press_new_game_by_key);
     }
+}
+
+// F3: where the game stands, said at once. No desktop, nor Orca outside its
+// learn mode, takes F3 alone; it stands beside F2, the new game.
+void GameWindow::build_where_the_game_stands_key() {
+    auto* shortcut = new QShortcut{QKeySequence{Qt::Key_F3}, this};
+    connect(shortcut, &QShortcut::activated, this, [this] { m_narration.tell_where_the_game_stands(); });
+}
+
+// The focus come to the board from a button: whose turn it is, after the
+// focused cell a screen reader reads.
+void GameWindow::focus_moved(QWidget* from, QWidget* to) {
+    const auto is_cell = [](QWidget* widget) { return qobject_cast<BoardCell*>(widget) != nullptr; };
+    if (from && to && is_cell(to) && !is_cell(from) && from->window() == this)
+        m_narration.board_entered();
 }
 
 void GameWindow::press_new_game_by_key() {
