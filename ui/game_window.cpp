@@ -12,6 +12,7 @@
 #include "ui/twips.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -37,7 +38,6 @@ GameWindow::GameWindow(int twips_per_pixel) : m_twips_per_pixel{twips_per_pixel}
     build_buttons();
     build_timers();
     build_shortcuts();
-    build_where_the_game_stands_key();
     m_announcer = new Announcer{this};
 
     // The focus chain: the cells by index, then the quit button, then start;
@@ -136,11 +136,17 @@ void GameWindow::build_shortcuts() {
     }
 }
 
-// F3: where the game stands, said at once. No desktop, nor Orca outside its
-// learn mode, takes F3 alone; it stands beside F2, the new game.
-void GameWindow::build_where_the_game_stands_key() {
-    auto* shortcut = new QShortcut{QKeySequence{Qt::Key_F3}, this};
-    connect(shortcut, &QShortcut::activated, this, [this] { m_narration.tell_where_the_game_stands(); });
+// F3: where the game stands, said as the key comes up: a screen reader
+// silences itself as a key goes down, and would cut off what was said then.
+// No desktop takes F3 alone, nor Orca outside its learn mode; it stands
+// beside F2, the new game.
+void GameWindow::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F3 && !event->isAutoRepeat()) {
+        m_narration.tell_where_the_game_stands();
+        event->accept();
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
 }
 
 // The focus come to the board from a button: whose turn it is, after the

@@ -69,6 +69,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     QRect pixels(const layout::Box& box) const;
@@ -77,7 +78,6 @@ private:
     void build_buttons();
     void build_timers();
     void build_shortcuts();
-    void build_where_the_game_stands_key();
     void focus_moved(QWidget* from, QWidget* to);
     // An arrow key on a cell: the focus moves to its neighbour, and stays at the edges.
     void step_focus(int cell, int columns, int rows);
