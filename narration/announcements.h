@@ -19,7 +19,8 @@ enum class News {
 };
 
 // What a screen reader should hear as the game changes, away from the focus.
-// What happens within one event is said as one sentence, the news first,
+// What happens within one event is said as one sentence, the news first (the
+// computer's reply before the person's move it answers),
 // once the front end calls back (announce) after the event. While the lot
 // runs nothing is said; its outcome, once told, comes first, before whatever
 // the person played meanwhile.

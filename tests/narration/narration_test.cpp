@@ -61,6 +61,17 @@ Act lot(int ticks = 10) {
 Act click(int cell) {
     return [cell](Table& t) { t.click(cell); };
 }
+// Two clicks within one event, as keys that come faster than the window's
+// call back.
+Act clicks_at_once(int first, int second) {
+    return [first, second](Table& t) {
+        for (const int cell : {first, second}) {
+            t.narration.cell_pressed(cell);
+            t.rules.cell_clicked(cell);
+        }
+        t.done();
+    };
+}
 Act new_game_refused() {
     return [](Table& t) { t.narration.new_game_refused(); };
 }
@@ -203,6 +214,15 @@ INSTANTIATE_TEST_SUITE_P(
              {kO, kO, kX, kOver, kX, kO, kX, kOver, kOver},
              "您输了! 按 F2 再来一局",
              "您输了! 按 F2 再来一局，上排，圆圈、圆圈、叉，中排，空、叉、圆圈，下排，叉、空、空"},
+        // Each reply after the move it answers, however many moves one
+        // sentence holds.
+        Told{"TwoMovesInOneEvent",
+             {6},
+             {new_game(), lot(), clicks_at_once(0, 1)},
+             {"您先，您执圆圈", "计算机，中央，叉，您，左上，圆圈，计算机，右上，叉，您，中上，圆圈"},
+             {kO, kO, kX, "", kX, "", "", "", ""},
+             "轮到您，您执圆圈",
+             "轮到您，您执圆圈，上排，圆圈、圆圈、叉，中排，空、叉、空，下排，空、空、空"},
         Told{"ANewGameAskedForDuringOne",
              {6},
              {new_game(), lot(), new_game_refused()},
