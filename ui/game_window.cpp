@@ -149,12 +149,12 @@ void GameWindow::keyReleaseEvent(QKeyEvent* event) {
     QWidget::keyReleaseEvent(event);
 }
 
-// The focus come to the board from a button: whose turn it is, after the
-// focused cell a screen reader reads.
+// The focus come to the board from a button: whose turn it is, once the
+// event is done, so that a screen reader reads the focused cell first.
 void GameWindow::focus_moved(QWidget* from, QWidget* to) {
     const auto is_cell = [](QWidget* widget) { return qobject_cast<BoardCell*>(widget) != nullptr; };
     if (from && to && is_cell(to) && !is_cell(from) && from->window() == this)
-        m_narration.board_entered();
+        QTimer::singleShot(0, this, [this] { m_narration.board_entered(); });
 }
 
 void GameWindow::press_new_game_by_key() {
