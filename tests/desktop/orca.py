@@ -27,9 +27,10 @@ from desktop import PATIENCE, end_process, require, wait_until
 ORCA_TOOLS = ["orca", "speech-dispatcher", "pulseaudio", "script", "localedef", "pgrep"]
 VOICE_MODULE = "/usr/lib/speech-dispatcher-modules/sd_espeak-ng"
 PINYIN_VOICE = "Chinese (Mandarin, latin as Pinyin)"
-# Orca writes `SPEECH OUTPUT: 'text'` with the voice after it, in braces, for
-# what it speaks of an object, and with nothing after it in flat review.
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?\{|$)")
+# Orca writes `SPEECH OUTPUT: 'text'` followed by the voice: a voice's name for
+# some (` voice=system`), then its settings in braces, or None where it has
+# none, as for the lines of flat review and its own messages.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?voice=\w+)? ?(?:\{.*|None)?$")
 BRAILLE = re.compile(r"BRAILLE LINE:\s*'(.*)'$")
 FLOOD = "EVENT MANAGER: FLOOD?"
 
