@@ -7,6 +7,7 @@ alone, and so does Tab into the board; F3 says where the game stands."""
 import io
 import re
 import subprocess
+import time
 import unittest
 import wave
 
@@ -96,10 +97,10 @@ class Orca(unittest.TestCase):
     def test_each_moves_news_is_played_before_the_next_key(self):
         with Desktop(BINARY) as desktop, desktop.accessibility_bus() as env, orca(desktop, env) as reader:
             self.start(desktop, env, PERSON_FIRST, reader)
-            words = []
+            # One key a call: the game at this pace takes longer than one call may.
             for key in KEYS:
-                words += ["key", key, "sleep", str(AFTER_A_MOVE if key in ("space", "F2") else AFTER_AN_ARROW)]
-            desktop.xdotool(*words[:-2])
+                desktop.xdotool("key", key)
+                time.sleep(AFTER_A_MOVE if key in ("space", "F2") else AFTER_AN_ARROW)
             reader.wait_until_quiet("the last announcement", after=HEARD[-1], timeout=60)
             heard = {utterance.text: utterance for utterance in reader.heard()}
             transcript = "\n".join("%s: %s" % (u.outcome, u.text) for u in reader.heard())
