@@ -226,11 +226,13 @@ def orca(desktop, env, key_echo=True):
             # Orca ignores SIGTERM. Ended before `script`, which reaps it: a
             # left-over Orca, even one not yet reaped, keeps the next from
             # starting.
-            for pid in ours:
+            try:
+                for pid in ours:
+                    with contextlib.suppress(ProcessLookupError):
+                        os.kill(int(pid), signal.SIGKILL)
                 with contextlib.suppress(ProcessLookupError):
-                    os.kill(int(pid), signal.SIGKILL)
-            with contextlib.suppress(ProcessLookupError):
-                os.killpg(reader.pid, signal.SIGKILL)
-            reader.wait(timeout=10)
-            wait_until(lambda: not ours & set(other_orcas()), PATIENCE, "Orca to end")
-            end_process(speechd, timeout=10)
+                    os.killpg(reader.pid, signal.SIGKILL)
+                reader.wait(timeout=10)
+                wait_until(lambda: not ours & set(other_orcas()), PATIENCE, "Orca to end")
+            finally:
+                end_process(speechd, timeout=10)
