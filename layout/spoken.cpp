@@ -21,17 +21,43 @@ std::string first_mover(game::Side first_mover, game::Mark persons_mark) {
 
 std::string move(int cell, game::Mark mark, game::Side by) {
     std::string said{side(by)};
-    said += "：";
+    said += kThen;
     said += cell_name(cell, mark);
     return said;
 }
 
 std::string line(const game::Line& line) {
-    std::string said{"连成一线："};
+    std::string said{"连成一线"};
+    said += kThen;
     for (std::size_t index = 0; index < line.size(); ++index) {
         if (index > 0)
             said += "、";
         said += place_name(line[index]);
+    }
+    return said;
+}
+
+std::string_view then_after(std::string_view said) {
+    if (said.ends_with("!"))
+        return " ";
+    if (said.ends_with("！"))
+        return "";
+    return kThen;
+}
+
+std::string board_rows(const std::array<game::Mark, 9>& marks) {
+    constexpr std::array<std::string_view, 3> kRows{"上排", "中排", "下排"};
+    std::string said;
+    for (std::size_t row = 0; row < kRows.size(); ++row) {
+        if (row > 0)
+            said += kThen;
+        said += kRows[row];
+        said += kThen;
+        for (std::size_t column = 0; column < 3; ++column) {
+            if (column > 0)
+                said += "、";
+            said += mark_name(marks[3 * row + column]);
+        }
     }
     return said;
 }

@@ -35,7 +35,8 @@ void Narration::enable_new_game(bool enabled) {
     if (!enabled || m_phase == Phase::before_first_game)
         return;
     m_phase = Phase::over;
-    m_announcements.say(end_of_game(m_result, m_winning_line));
+    m_announcements.say(m_result, News::result);
+    m_announcements.say(after_the_result(m_winning_line), News::rest);
     describe_cells();
 }
 
@@ -59,11 +60,12 @@ void Narration::stop_lot() {
 
 void Narration::tell_first_mover(game::Side first_mover, game::Mark persons_mark) {
     m_persons_mark = persons_mark;
-    m_announcements.say_first(layout::spoken::first_mover(first_mover, persons_mark));
+    m_announcements.say(layout::spoken::first_mover(first_mover, persons_mark), News::lot);
 }
 
 void Narration::tell_move(int cell, game::Mark mark, game::Side by) {
-    m_announcements.say(layout::spoken::move(cell, mark, by));
+    m_announcements.say(layout::spoken::move(cell, mark, by),
+                        by == game::Side::computer ? News::reply : News::echo);
 }
 
 void Narration::tell_winning_line(const game::Line& line) {
@@ -86,8 +88,25 @@ std::optional<int> Narration::step_focus(int cell, int columns, int rows) {
     return next;
 }
 
+void Narration::board_entered() {
+    m_announcements.say_now(board_status());
+}
+
+void Narration::tell_where_the_game_stands() {
+    m_announcements.say_now(where_the_game_stands());
+}
+
 std::string Narration::board_status() const {
     return narration::board_status(m_phase, m_persons_mark, m_result);
+}
+
+std::string Narration::where_the_game_stands() const {
+    std::string said = board_status();
+    if (m_phase == Phase::playing || m_phase == Phase::over) {
+        said += layout::spoken::then_after(said);
+        said += layout::spoken::board_rows(m_marks);
+    }
+    return said;
 }
 
 } // namespace narration

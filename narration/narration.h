@@ -43,15 +43,23 @@ public:
     // What the person did that the window answers at once: a press on a cell
     // (said why, if it will not be played), a new game asked for while one
     // runs, an arrow key on a cell (the cell it leads to, or said that the
-    // focus stays at the edge).
+    // focus stays at the edge), the focus come to the board from a button
+    // (where the game stands), the key that asks where the game stands (and
+    // the board row by row).
     void cell_pressed(int cell);
     void new_game_refused();
     std::optional<int> step_focus(int cell, int columns, int rows);
+    void board_entered();
+    void tell_where_the_game_stands();
 
     // The window's call back once the event at hand is done.
     void announce() { m_announcements.announce(); }
 
+    // Whose turn it is and the person's mark, or the result: the board's own
+    // description.
     std::string board_status() const;
+    // The same, then the board row by row once a game has begun.
+    std::string where_the_game_stands() const;
     const std::string& reason(int cell) const { return m_reasons[static_cast<std::size_t>(cell)]; }
 
 private:

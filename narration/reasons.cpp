@@ -50,11 +50,10 @@ std::string board_status(Phase phase, game::Mark persons_mark, const std::string
     return {};
 }
 
-std::string end_of_game(const std::string& result, const std::string& winning_line) {
-    std::string said = result;
-    if (!winning_line.empty())
-        said += " " + winning_line + std::string{layout::spoken::kThen};
-    return said + std::string{layout::spoken::kPlayAgain};
+std::string after_the_result(const std::string& winning_line) {
+    if (winning_line.empty())
+        return std::string{layout::spoken::kPlayAgain};
+    return winning_line + std::string{layout::spoken::kThen} + std::string{layout::spoken::kPlayAgain};
 }
 
 } // namespace narration

@@ -18,7 +18,7 @@ std::string cell_reason(game::Mark mark, Phase phase, bool board_open);
 // the person's mark. `result` is the result as shown, once a game is over.
 std::string board_status(Phase phase, game::Mark persons_mark, const std::string& result);
 
-// The end of a game: its result, its line if it has one, the key for the next.
-std::string end_of_game(const std::string& result, const std::string& winning_line);
+// What follows a game's result: its line if it has one, the key for the next.
+std::string after_the_result(const std::string& winning_line);
 
 } // namespace narration

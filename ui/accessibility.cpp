@@ -18,8 +18,12 @@ GameWindow* window_of(const QWidget* widget) {
     return static_cast<GameWindow*>(widget->window());
 }
 
-// The nine cells as one table of three rows and three columns. Not a widget of
-// its own: the cells stay children of the window, where the layout puts them.
+// The nine cells as one grid of three rows and three columns, which tools read
+// through its table interface. Its role is a panel's, not a table's: a screen
+// reader reads a whole row of a table on every move up or down, and a player
+// would hear three cells for the one they moved to. Each cell's name holds its
+// place. Not a widget of its own: the cells stay children of the window, where
+// the layout puts them.
 class BoardAccessible final : public QAccessibleInterface, public QAccessibleTableInterface {
 public:
     BoardAccessible(GameWindow* window, QAccessibleInterface* parent) : m_window{window}, m_parent{parent} {}
@@ -68,7 +72,7 @@ public:
             united |= cell(index)->rect();
         return united;
     }
-    QAccessible::Role role() const override { return QAccessible::Table; }
+    QAccessible::Role role() const override { return QAccessible::Pane; }
     QAccessible::State state() const override { return {}; }
     void* interface_cast(QAccessible::InterfaceType type) override {
         return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this) : nullptr;

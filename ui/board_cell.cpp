@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <utility>
 
 namespace ui {
 
@@ -69,6 +70,7 @@ void BoardCell::erase() {
 
 void BoardCell::set_mark(game::Mark mark) {
     setAccessibleName(spoken::cell_name(m_index, mark));
+    m_marked = mark != game::Mark::empty;
 }
 
 void BoardCell::set_reason(const QString& reason) {
@@ -86,8 +88,14 @@ void BoardCell::tell_later() {
     QTimer::singleShot(0, this, &BoardCell::tell);
 }
 
+// Only the focused cell's availability and reason are news; a screen reader
+// reads another's afresh when the focus comes to it. A reason that only says
+// the mark just played is no news either: the announcement says the move.
 void BoardCell::tell() {
     m_telling = false;
+    const bool marked = std::exchange(m_marked, false);
+    if (!hasFocus())
+        return;
     if (is_playable() != m_told_playable) {
         m_told_playable = is_playable();
         QAccessible::State changed;
@@ -95,12 +103,12 @@ void BoardCell::tell() {
         QAccessibleStateChangeEvent event{this, changed};
         QAccessible::updateAccessibility(&event);
     }
-    // Only the focused cell's reason is news; a screen reader reads another's
-    // afresh when the focus comes to it.
-    if (hasFocus() && reason() != m_told_reason) {
+    if (reason() != m_told_reason) {
         m_told_reason = reason();
-        QAccessibleEvent described{this, QAccessible::DescriptionChanged};
-        QAccessible::updateAccessibility(&described);
+        if (!marked) {
+            QAccessibleEvent described{this, QAccessible::DescriptionChanged};
+            QAccessible::updateAccessibility(&described);
+        }
     }
 }
 
@@ -201,7 +209,8 @@ void BoardCell::keyPressEvent(QKeyEvent* event) {
 void BoardCell::focusInEvent(QFocusEvent* event) {
     m_focus_mark.focus_in(event->reason());
     update();
-    // A screen reader reads the reason as the focus comes.
+    // A screen reader reads the availability and the reason as the focus comes.
+    m_told_playable = is_playable();
     m_told_reason = reason();
     QWidget::focusInEvent(event);
     emit focused(m_index);

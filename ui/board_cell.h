@@ -73,8 +73,8 @@ private:
     };
 
     QRectF inner_area() const;
-    // Tells a screen reader what changed of the cell's playability and reason
-    // since it was last told, once the event at hand is done.
+    // Tells a screen reader what changed of the focused cell's playability and
+    // reason since it was last told, once the event at hand is done.
     void tell_later();
     void tell();
 
@@ -88,6 +88,7 @@ private:
     bool m_shown{true};
     QString m_reason;
     bool m_telling{false};
+    bool m_marked{false}; // since a screen reader was last told
     bool m_told_playable{true};
     QString m_told_reason;
     FocusMark m_focus_mark;

@@ -11,6 +11,8 @@
 #include "ui/text.h"
 #include "ui/twips.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -47,6 +49,7 @@ GameWindow::GameWindow(int twips_per_pixel) : m_twips_per_pixel{twips_per_pixel}
     make_tab_stop(0);
     m_cells[0]->setFocus();
     m_narration.describe_cells();
+    connect(qApp, &QApplication::focusChanged, this, &GameWindow::focus_moved);
 }
 
 QRect GameWindow::pixels(const layout::Box& box) const {
@@ -131,6 +134,27 @@ void GameWindow::build_shortcuts() {
         auto* shortcut = new QShortcut{keys, this};
         connect(shortcut, &QShortcut::activated, this, &GameWindow::press_new_game_by_key);
     }
+}
+
+// F3: where the game stands, said as the key comes up: a screen reader
+// silences itself as a key goes down, and would cut off what was said then.
+// No desktop takes F3 alone, nor Orca outside its learn mode; it stands
+// beside F2, the new game.
+void GameWindow::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F3 && !event->isAutoRepeat()) {
+        m_narration.tell_where_the_game_stands();
+        event->accept();
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+// The focus come to the board from a button: whose turn it is, once the
+// event is done, so that a screen reader reads the focused cell first.
+void GameWindow::focus_moved(QWidget* from, QWidget* to) {
+    const auto is_cell = [](QWidget* widget) { return qobject_cast<BoardCell*>(widget) != nullptr; };
+    if (from && to && is_cell(to) && !is_cell(from) && from->window() == this)
+        QTimer::singleShot(0, this, [this] { m_narration.board_entered(); });
 }
 
 void GameWindow::press_new_game_by_key() {

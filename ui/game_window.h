@@ -25,7 +25,7 @@ class PictureButton;
 //
 // By keyboard the board is one stop of the Tab key, its cells reached by the
 // arrows, then the quit and start buttons; F2 and Ctrl+N press start whenever
-// it could be pressed.
+// it could be pressed; F3 says where the game stands.
 class GameWindow final : public QWidget, public game::Screen, private narration::Voice {
     Q_OBJECT
 
@@ -69,6 +69,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     QRect pixels(const layout::Box& box) const;
@@ -77,6 +78,7 @@ private:
     void build_buttons();
     void build_timers();
     void build_shortcuts();
+    void focus_moved(QWidget* from, QWidget* to);
     // An arrow key on a cell: the focus moves to its neighbour, and stays at the edges.
     void step_focus(int cell, int columns, int rows);
     // The narration's voice: the announcer speaks, each cell keeps its reason.

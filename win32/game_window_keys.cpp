@@ -45,10 +45,15 @@ LRESULT GameWindow::on_control_message(HWND control, UINT message, WPARAM wparam
             return 0;
         }
         switch (wparam) {
-        case VK_TAB:
+        case VK_TAB: {
             set_keyboard_used(true);
             move_focus(control, GetKeyState(VK_SHIFT) < 0);
+            // Come to the board from a button: whose turn it is.
+            const int to = GetDlgCtrlID(GetFocus());
+            if (!is_cell && to >= controls::cell_id(0) && to <= controls::cell_id(8))
+                m_narration.board_entered();
             return 0;
+        }
         case VK_RETURN:
             set_keyboard_used(true);
             click(control);
@@ -72,6 +77,14 @@ LRESULT GameWindow::on_control_message(HWND control, UINT message, WPARAM wparam
             return 0;
         default:
             break;
+        }
+        break;
+    case WM_KEYUP:
+        // F3: where the game stands, said as the key comes up, after a
+        // screen reader has silenced itself for the key going down.
+        if (wparam == VK_F3) {
+            m_narration.tell_where_the_game_stands();
+            return 0;
         }
         break;
     case WM_CHAR:

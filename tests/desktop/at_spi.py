@@ -51,15 +51,15 @@ def actions(node):
 
 
 def place(node):
-    """Where a table's cell stands, as its table says, or a table's size."""
+    """Where a cell stands, as its board's table interface says, or the board's size."""
     try:
-        if node.getRole() == pyatspi.ROLE_TABLE:
-            table = node.queryTable()
-            return "%dx%d" % (table.nRows, table.nColumns)
         if node.getRole() == pyatspi.ROLE_TABLE_CELL:
             table = node.parent.queryTable()
             index = node.getIndexInParent()
             return "%d,%d" % (table.getRowAtIndex(index), table.getColumnAtIndex(index))
+        if "Table" in pyatspi.listInterfaces(node):
+            table = node.queryTable()
+            return "%dx%d" % (table.nRows, table.nColumns)
     except NotImplementedError:
         return "no table"
     return ""

@@ -31,7 +31,7 @@ class Tree:
         self.nodes = nodes
         self.cells = [node for node in nodes if node.role == "table cell"]
         self.labels = [node for node in nodes if node.role == "label"]
-        boards = [node for node in nodes if node.role == "table"]
+        boards = [node for node in nodes if node.name == "棋盘"]
         self.board = boards[0] if boards else None
 
     def named(self, name):
@@ -112,9 +112,9 @@ class Listener:
         return [text for kind, role, _, shown, text in self.events()
                 if kind == "object:state-changed:showing" and role == "notification" and shown == "1"]
 
-    def sentences(self):
-        """What was said, sentence by sentence."""
-        return [part for text in self.said() for part in text.split("。")]
+    def told(self, leaving_out=()):
+        """Everything said so far, one announcement after another, as a player hears it run on."""
+        return "，".join(text for text in self.said() if text not in leaving_out)
 
     def wait_for(self, condition, what, timeout=PATIENCE):
         return wait_until(lambda: condition(self), timeout, what)

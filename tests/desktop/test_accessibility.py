@@ -31,7 +31,7 @@ class Accessibility(unittest.TestCase):
             self.assertIn(["push button", "开始", "开始游戏"], rows)
             self.assertIn(["push button", "退出", "退出程序"], rows)
             # Locked before the first game, and saying why.
-            self.assertIn(["table", "棋盘", "还没开局，按 F2 开始"], rows)
+            self.assertIn(["panel", "棋盘", "还没开局，按 F2 开始"], rows)
             self.assertIn(["table cell", "左上，空", "还没开局，按 F2 开始"], rows)
             self.assertIn(["table cell", "右下，空", "还没开局，按 F2 开始"], rows)
 

@@ -32,8 +32,10 @@ class ScreenReader(unittest.TestCase):
     # result with its line and the key for the next game: from a key pressed
     # soon after the start, while the lot runs or after it.
     def test_every_announcement_in_order_however_soon_a_key_comes(self):
-        person_first = ["您先，您执圆圈", "您：左上，圆圈", "计算机：中央，叉"]
-        computer_first = ["计算机先，您执叉", "计算机：中央，圆圈", "您：左上，叉", "计算机：右下，圆圈"]
+        # In each announcement the news first: the lot's outcome, the
+        # computer's reply, then the person's own move.
+        person_first = "您先，您执圆圈，计算机，中央，叉，您，左上，圆圈"
+        computer_first = "计算机先，您执叉，计算机，中央，圆圈，计算机，右下，圆圈，您，左上，叉"
         # draws, seconds from F2 to Space on 左上, everything said in order
         # when the press is played; a press during the computer's lot is
         # refused, says why, and its move is missing.
@@ -45,28 +47,28 @@ class ScreenReader(unittest.TestCase):
                 reader = self.start(desktop, env, draws)
                 listener = self.listen(reader)
                 self.keys(desktop, "F2", "sleep " + delay, "space")
-                listener.wait_for(lambda heard: "正在抽先手" in heard.sentences()
-                                  or len(heard.sentences()) >= len(expected), "everything said")
-                sentences = listener.sentences()
-                if "正在抽先手" in sentences:
-                    listener.wait_for(lambda heard: len(heard.sentences()) >= 3, "the lot's outcome")
-                    sentences = listener.sentences()
-                    self.assertEqual(sentences.count("正在抽先手"), 1, sentences)
-                    self.assertEqual([s for s in sentences if s != "正在抽先手"], expected[:2], sentences)
+                listener.wait_for(lambda heard: "正在抽先手" in heard.said()
+                                  or len(heard.told()) >= len(expected), "everything said")
+                if "正在抽先手" in listener.said():
+                    opening = "计算机先，您执叉，计算机，中央，圆圈"
+                    listener.wait_for(lambda heard: len(heard.told(["正在抽先手"])) >= len(opening),
+                                      "the lot's outcome")
+                    self.assertEqual(listener.said().count("正在抽先手"), 1, listener.said())
+                    self.assertEqual(listener.told(["正在抽先手"]), opening, listener.said())
                     self.assertEqual(draws, COMPUTER_FIRST, "refused only while the computer's lot runs")
                 else:
-                    self.assertEqual(sentences, expected)
+                    self.assertEqual(listener.told(), expected)
 
     # A whole game, each move by a screen reader's Press: the lot's outcome
-    # once and first, then each move with whose it is, the result last.
+    # once and first, then each move's news first, the result first of all.
     def test_a_whole_game_told_move_by_move(self):
         cases = [
-            (PERSON_FIRST, [1, 3, 0, 2], ["您先，您执圆圈", "您：中上，圆圈", "计算机：中央，叉", "您：左中，圆圈",
-                                          "计算机：右下，叉", "您：左上，圆圈", "计算机：左下，叉", "您：右上，圆圈",
-                                          "您赢了! 连成一线：左上、中上、右上", "按 F2 再来一局"]),
-            (COMPUTER_FIRST, [1, 0, 6], ["计算机先，您执叉", "计算机：中央，圆圈", "您：中上，叉", "计算机：右下，圆圈",
-                                         "您：左上，叉", "计算机：右上，圆圈", "您：左下，叉", "计算机：右中，圆圈",
-                                         "您输了! 连成一线：右上、右中、右下", "按 F2 再来一局"]),
+            (PERSON_FIRST, [1, 3, 0, 2], ["您先，您执圆圈", "计算机，中央，叉，您，中上，圆圈", "计算机，右下，叉，您，左中，圆圈",
+                                          "计算机，左下，叉，您，左上，圆圈",
+                                          "您赢了! 您，右上，圆圈，连成一线，左上、中上、右上，按 F2 再来一局"]),
+            (COMPUTER_FIRST, [1, 0, 6], ["计算机先，您执叉，计算机，中央，圆圈", "计算机，右下，圆圈，您，中上，叉",
+                                         "计算机，右上，圆圈，您，左上，叉",
+                                         "您输了! 计算机，右中，圆圈，您，左下，叉，连成一线，右上、右中、右下，按 F2 再来一局"]),
         ]
         for draws, moves, expected in cases:
             with self.subTest(draws=draws), Desktop(BINARY) as desktop, desktop.accessibility_bus() as env:
@@ -76,16 +78,19 @@ class ScreenReader(unittest.TestCase):
                 for cell in moves:
                     tree = reader.wait_for_tree(lambda tree: cell in open_cells(tree), "cell %d to open" % cell)
                     reader.press(tree.cells[cell].name)
-                listener.wait_for(lambda heard: any(s.startswith("按 F2") for s in heard.sentences()),
+                listener.wait_for(lambda heard: any(s.endswith("按 F2 再来一局") for s in heard.said()),
                                   "the result")
-                self.assertEqual(listener.sentences(), expected)
+                self.assertEqual(listener.said(), expected)
 
+    # A grid of three rows and three columns by its table interface, in the
+    # role of a panel: a screen reader reads a table's whole row on every move
+    # up or down.
     def test_the_board_is_a_grid_of_the_nine_cells(self):
         with Desktop(BINARY) as desktop, desktop.accessibility_bus() as env:
             tree = self.start(desktop, env, PERSON_FIRST).tree()
             window = tree.nodes[1]
             self.assertEqual((window.depth, window.role, window.name), (1, "frame", "Tovrel"))
-            self.assertEqual((tree.board.name, tree.board.place), ("棋盘", "3x3"))
+            self.assertEqual((tree.board.role, tree.board.place), ("panel", "3x3"))
             for index, cell in enumerate(tree.cells):
                 self.assertEqual((cell.depth, cell.name, cell.place),
                                  (tree.board.depth + 1, PLACES[index] + "，空", "%d,%d" % divmod(index, 3)))
@@ -122,16 +127,17 @@ class ScreenReader(unittest.TestCase):
                     self.assertEqual(tree.named("开始").available(), start_available,
                                      "开始 is there with its state")
             # A press that is not played says why.
-            listener.wait_for(lambda heard: heard.said()[-1:] == ["您：左下，叉。计算机：右中，圆圈。"
-                                                                "您输了! 连成一线：右上、右中、右下。按 F2 再来一局"],
+            listener.wait_for(lambda heard: heard.said()[-1:] == ["您输了! 计算机，右中，圆圈，您，左下，叉，"
+                                                                "连成一线，右上、右中、右下，按 F2 再来一局"],
                               "the result")
             for cell, reason in [("中央，圆圈", "已有圆圈"), ("左中，空", "本局已结束，按 F2 再来一局")]:
                 reader.press(cell)
                 listener.wait_for(lambda heard: heard.said()[-1] == reason, "the reason on " + cell)
 
-    # The cells tell a screen reader when the board opens and when it locks,
-    # for either lot.
-    def test_the_cells_tell_when_the_board_opens_and_locks(self):
+    # Only the focused cell tells a screen reader when the board opens and
+    # when it locks, for either lot: a screen reader reads another cell's
+    # availability afresh as the focus comes to it.
+    def test_only_the_focused_cell_tells_when_the_board_opens_and_locks(self):
         for draws, moves in [(PERSON_FIRST, [1, 3, 0, 2]), (COMPUTER_FIRST, [1, 0, 6])]:
             with self.subTest(draws=draws), Desktop(BINARY) as desktop, desktop.accessibility_bus() as env:
                 reader = self.start(desktop, env, draws)
@@ -139,30 +145,33 @@ class ScreenReader(unittest.TestCase):
 
                 def changes(available):
                     return {name for kind, role, name, detail, _ in listener.events()
-                            if kind == "object:state-changed:sensitive" and detail == available}
+                            if kind == "object:state-changed:sensitive" and detail == available
+                            and role == "table cell"}
                 reader.press("开始")
-                listener.wait_for(lambda _: len(changes("1")) >= 8, "the board to open")
-                opened = changes("1")
-                self.assertEqual({name[:2] for name in opened} | {"中央"}, set(PLACES), opened)
+                listener.wait_for(lambda _: changes("1"), "the board to open")
+                self.assertEqual(changes("1"), {"左上，空"})
                 for cell in moves:
                     tree = reader.wait_for_tree(lambda tree: cell in open_cells(tree), "cell %d to open" % cell)
                     reader.press(tree.cells[cell].name)
-                tree = reader.wait_for_tree(lambda tree: tree.board.description.endswith("再来一局"), "the end")
-                listener.wait_for(lambda _: {c.name for c in tree.cells if c.name.endswith("空")}
-                                  <= changes("0"), "the board to lock")
+                reader.wait_for_tree(lambda tree: tree.board.description.endswith("再来一局"), "the end")
+                # 左上, played, locks with its mark; an arrow at the edge says
+                # so once everything told before it has come.
+                self.keys(desktop, "Up")
+                listener.wait_for(lambda heard: "已到边上" in heard.said(), "the edge")
+                self.assertEqual({name[:2] for name in changes("0") | changes("1")}, {"左上"})
 
     # Orca throws away what it was to say once more than 50 events wait for
-    # it: a key tells each cell's change of availability once, and a new
-    # reason only of the focused cell (another's is read as the focus comes).
+    # it: a key tells only the focused cell's change of availability, once,
+    # and its new reason unless the reason only repeats the move announced
+    # (another cell is read afresh as the focus comes).
     def test_a_key_tells_each_cell_once(self):
-        everywhere = set(PLACES)
         # draws, keys before the count, keys counted, the board's description once they are
         # played, the cells told of their availability, of their reason
         cases = [
-            (PERSON_FIRST, [], ["F2"], "轮到您，您执圆圈", everywhere, ["左上"]),
+            (PERSON_FIRST, [], ["F2"], "轮到您，您执圆圈", {"左上"}, ["左上"]),
             # 左上's reason changes twice: as the lot starts and as it opens the board.
-            (COMPUTER_FIRST, [], ["F2"], "轮到您，您执叉", everywhere - {"中央"}, ["左上", "左上"]),
-            (PERSON_FIRST, ["F2"], ["space"], "轮到您，您执圆圈", {"左上", "中央"}, ["左上"]),
+            (COMPUTER_FIRST, [], ["F2"], "轮到您，您执叉", {"左上"}, ["左上", "左上"]),
+            (PERSON_FIRST, ["F2"], ["space"], "轮到您，您执圆圈", {"左上"}, []),
         ]
         for draws, before, counted, status, available, described in cases:
             with self.subTest(draws=draws, keys=counted), Desktop(BINARY) as desktop, \
@@ -184,6 +193,24 @@ class ScreenReader(unittest.TestCase):
                                   if event == kind and role == "table cell")
                 self.assertEqual(told("object:state-changed:sensitive"), sorted(available))
                 self.assertEqual(told("object:property-change:accessible-description"), sorted(described))
+
+    # F3 says where the game stands at any moment, the board row by row once
+    # a game runs; the focus come back to the board from a button says whose
+    # turn it is.
+    def test_a_key_says_where_the_game_stands(self):
+        with Desktop(BINARY) as desktop, desktop.accessibility_bus() as env:
+            reader = self.start(desktop, env, COMPUTER_FIRST)
+            listener = self.listen(reader)
+            stages = [
+                ("before the first game", ["F3"], "还没开局，按 F2 开始"),
+                ("the person's turn", ["F2", "sleep 1", "F3"],
+                 "轮到您，您执叉，上排，空、空、空，中排，空、圆圈、空，下排，空、空、空"),
+                ("back on the board", ["Tab", "Tab", "Tab"], "轮到您，您执叉"),
+            ]
+            for stage, keys, said in stages:
+                with self.subTest(stage):
+                    self.keys(desktop, *keys)
+                    listener.wait_for(lambda heard: heard.said()[-1:] == [said], said)
 
     def test_a_new_game_by_key_only_when_start_could_be_pressed(self):
         for key in ["F2", "ctrl+n"]:
