@@ -73,8 +73,9 @@ def tree(app):
 
 
 def table(app):
+    # The board is a panel that offers the table interface: found by the interface, not the role.
     for _, node in nodes(application(app)):
-        if node.getRole() == pyatspi.ROLE_TABLE:
+        if node.getRole() != pyatspi.ROLE_TABLE_CELL and "Table" in pyatspi.listInterfaces(node):
             cells = node.queryTable()
             for row in range(cells.nRows):
                 print("\t".join(cells.getAccessibleAt(row, column).name for column in range(cells.nColumns)))

@@ -42,7 +42,33 @@ class StartupMessages:
         self.process.stderr.close()
 
     def wait_for(self, message, what):
+        """Waits for a message that says what `message` says, its values quoted or not."""
+        wanted = parsed(message)
         try:
-            wait_until(lambda: message in self.messages, PATIENCE, what)
+            wait_until(lambda: wanted in [parsed(heard) for heard in self.messages], PATIENCE, what)
         except AssertionError as error:
             raise AssertionError("%s; heard: %s" % (error, self.messages)) from None
+
+
+def parsed(message):
+    """A message as a window manager reads it: its type, and each key's value with the quotes and the
+    backslashes that escape a space, '"' or '\\' taken away."""
+    kind, _, rest = message.partition(":")
+    values, key, value, quoted, escaped, in_value = {}, "", "", False, False, False
+    for character in rest.strip() + " ":
+        if not in_value:
+            if character == "=":
+                in_value = True
+            elif character != " ":
+                key += character
+        elif escaped:
+            value, escaped = value + character, False
+        elif character == "\\":
+            escaped = True
+        elif character == '"':
+            quoted = not quoted
+        elif character == " " and not quoted:
+            values[key], key, value, in_value = value, "", "", False
+        else:
+            value += character
+    return kind, values
