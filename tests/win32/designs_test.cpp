@@ -55,39 +55,17 @@ INSTANTIATE_TEST_SUITE_P(Samples, PictureDesign,
 Canvas focused_cell(HWND window, HWND cell) {
     RECT area{};
     GetClientRect(cell, &area);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = area.right;
-    info.bmiHeader.biHeight = -area.bottom;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HDC dc = CreateCompatibleDC(nullptr);
-    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    DRAWITEMSTRUCT item{};
-    item.CtlType = ODT_BUTTON;
-    item.CtlID = static_cast<UINT>(GetDlgCtrlID(cell));
-    item.itemAction = ODA_DRAWENTIRE;
-    item.itemState = ODS_FOCUS;
-    item.hwndItem = cell;
-    item.hDC = dc;
-    item.rcItem = area;
-    SendMessageW(window, WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
-    GdiFlush();
-    Canvas picture{area.right, area.bottom, {0, 0, 0}};
-    const auto* pixels = static_cast<const std::uint32_t*>(bits);
-    for (int y = 0; y < area.bottom; ++y)
-        for (int x = 0; x < area.right; ++x) {
-            const std::uint32_t pixel = pixels[y * area.right + x];
-            picture.fill_rect(x, y, 1, 1,
-                              {static_cast<int>(pixel >> 16 & 0xFF), static_cast<int>(pixel >> 8 & 0xFF),
-                               static_cast<int>(pixel & 0xFF)});
-        }
-    SelectObject(dc, old);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-    return picture;
+    return painted(area, [window, cell](HDC dc, const RECT& inside) {
+        DRAWITEMSTRUCT item{};
+        item.CtlType = ODT_BUTTON;
+        item.CtlID = static_cast<UINT>(GetDlgCtrlID(cell));
+        item.itemAction = ODA_DRAWENTIRE;
+        item.itemState = ODS_FOCUS;
+        item.hwndItem = cell;
+        item.hDC = dc;
+        item.rcItem = inside;
+        SendMessageW(window, WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+    });
 }
 
 // A cell's sunken edge and the focus ring inside it, ring by ring from the

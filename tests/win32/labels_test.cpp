@@ -6,6 +6,7 @@
 #include "win32/text.h"
 #include "window_fixture.h"
 
+#include <array>
 #include <commctrl.h>
 #include <string>
 #include <vector>
@@ -90,13 +91,12 @@ TEST_F(Labels, AreWrittenInTheRegularScriptFace) {
     EXPECT_EQ(std::wstring{face}, win32::regular_script_face());
 }
 
-// Every text the game writes has its characters in the face: the carried
-// subset was cut to them.
-TEST_F(Labels, TheFaceHoldsEveryCharacterTheGameWrites) {
-    HFONT font = win32::make_font(19);
+// Every character of every text has a glyph in `font`.
+template <typename Texts>
+void expect_glyphs_in(HFONT font, const Texts& texts) {
     HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(dc, font);
-    for (const std::string_view text : layout::kWrittenInTheFace) {
+    for (const std::string_view text : texts) {
         const std::wstring characters = win32::wide(text);
         std::vector<WORD> glyphs(characters.size());
         GetGlyphIndicesW(dc, characters.c_str(), static_cast<int>(characters.size()), glyphs.data(),
@@ -106,6 +106,13 @@ TEST_F(Labels, TheFaceHoldsEveryCharacterTheGameWrites) {
     }
     SelectObject(dc, old);
     DeleteDC(dc);
+}
+
+// Every text the game writes has its characters in the face: the carried
+// subset was cut to them.
+TEST_F(Labels, TheFaceHoldsEveryCharacterTheGameWrites) {
+    HFONT font = win32::make_font(19);
+    expect_glyphs_in(font, layout::kWrittenInTheFace);
     DeleteObject(font);
 }
 
@@ -119,18 +126,8 @@ TEST_F(Labels, TheToolTipsFontHoldsTheirCharacters) {
         if (GetWindow(tip, GW_OWNER) == window->handle())
             tips = tip;
     ASSERT_NE(tips, nullptr) << "the window's tooltips";
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(tips, WM_GETFONT, 0, 0)));
-    for (const std::string_view text : {layout::kNewGameToolTip, layout::kQuitToolTip}) {
-        const std::wstring characters = win32::wide(text);
-        std::vector<WORD> glyphs(characters.size());
-        GetGlyphIndicesW(dc, characters.c_str(), static_cast<int>(characters.size()), glyphs.data(),
-                         GGI_MARK_NONEXISTING_GLYPHS);
-        for (std::size_t i = 0; i < glyphs.size(); ++i)
-            EXPECT_NE(glyphs[i], 0xFFFF) << text << ", character " << i;
-    }
-    SelectObject(dc, old);
-    DeleteDC(dc);
+    expect_glyphs_in(reinterpret_cast<HFONT>(SendMessageW(tips, WM_GETFONT, 0, 0)),
+                     std::array{layout::kNewGameToolTip, layout::kQuitToolTip});
 }
 
 } // namespace

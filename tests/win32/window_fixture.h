@@ -16,10 +16,10 @@ inline void PrintTo(const Rgb& pixel, std::ostream* out) {
 }
 } // namespace win32
 
-// What a control shows, as it paints itself into a picture of its own size.
-inline win32::Canvas snapshot(HWND control) {
-    RECT area{};
-    GetClientRect(control, &area);
+// What `paint` draws into a picture the size of `area`, given the picture's
+// context and the area.
+template <typename Paint>
+win32::Canvas painted(const RECT& area, Paint paint) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
     info.bmiHeader.biWidth = area.right;
@@ -30,7 +30,7 @@ inline win32::Canvas snapshot(HWND control) {
     HDC dc = CreateCompatibleDC(nullptr);
     HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     HGDIOBJ old = SelectObject(dc, bitmap);
-    SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    paint(dc, area);
     GdiFlush();
     win32::Canvas picture{area.right, area.bottom, {0, 0, 0}};
     const auto* pixels = static_cast<const std::uint32_t*>(bits);
@@ -46,6 +46,15 @@ inline win32::Canvas snapshot(HWND control) {
     DeleteObject(bitmap);
     DeleteDC(dc);
     return picture;
+}
+
+// What a control shows, as it paints itself into a picture of its own size.
+inline win32::Canvas snapshot(HWND control) {
+    RECT area{};
+    GetClientRect(control, &area);
+    return painted(area, [control](HDC dc, const RECT&) {
+        SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    });
 }
 
 // The window as the game builds it, at a screen density of `dpi`, never
