@@ -22,12 +22,8 @@ constexpr QByteArrayView kWords{kRequest.data(), static_cast<qsizetype>(kRequest
 
 } // namespace
 
-bool is_plain_token(QByteArrayView token) {
-    return is_launch_id(token);
-}
-
 QByteArray request(QByteArrayView activation_token) {
-    if (!is_plain_token(activation_token))
+    if (!is_launch_id(activation_token))
         return QByteArray{kRequest.data(), static_cast<qsizetype>(kRequest.size())};
     return kWords.toByteArray() + ' ' + activation_token.toByteArray() + '\n';
 }
@@ -39,7 +35,7 @@ std::optional<QByteArray> activation_token_of(QByteArrayView sent) {
         sent[kWords.size()] != ' ')
         return std::nullopt;
     const QByteArrayView token = sent.sliced(kWords.size() + 1).chopped(1);
-    if (!is_plain_token(token))
+    if (!is_launch_id(token))
         return std::nullopt;
     return token.toByteArray();
 }
@@ -59,7 +55,7 @@ bool may_become_request(QByteArrayView so_far) {
         token.chop(1);
     else if (token.isEmpty())
         return true;
-    return is_plain_token(token);
+    return is_launch_id(token);
 }
 
 namespace {

@@ -38,9 +38,7 @@ inline constexpr std::string_view kAnswer = "tovrel: here\n";
 inline constexpr qsizetype kLongestToken = kLongestLaunchId;
 inline constexpr qsizetype kLongestRequest = static_cast<qsizetype>(kRequest.size()) + 1 + kLongestToken;
 
-bool is_plain_token(QByteArrayView token);
-
-// The request to send; a token that is not plain is left out.
+// The request to send; a token that is no launch id is left out.
 QByteArray request(QByteArrayView activation_token);
 
 // What a connection sent, whole: the activation token if it is the request
