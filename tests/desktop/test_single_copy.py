@@ -182,6 +182,8 @@ class SingleCopy(unittest.TestCase):
         os.chmod(shared, 0o1777)
         taken = os.path.join(shared, "runtime-" + pwd.getpwuid(os.geteuid()).pw_name)
         subprocess.run(as_other + ["mkdir", "-m", "0700", taken], check=True)
+        # Before the shared folder goes: only the other user may remove what is theirs.
+        self.addCleanup(subprocess.run, as_other + ["rm", "-rf", taken])
         with Desktop(BINARY) as desktop:
             home = os.path.join(desktop.runtime_dir, "home")
             os.mkdir(home, 0o700)
@@ -191,7 +193,9 @@ class SingleCopy(unittest.TestCase):
             self.assertEqual((second.returncode, second.stderr.splitlines()), (0, [ALREADY_RUNNING]))
             folder = os.path.join(home, ".cache", "tovrel", "runtime-" + socket.gethostname())
             self.assertEqual(sorted(os.listdir(folder)), ["tovrel.channel", "tovrel.lock"])
-            self.assertEqual(os.listdir(taken), [], "nothing in the folder another user made")
+            # Read as its owner reads it: a normal user may not look inside.
+            listed = subprocess.run(as_other + ["ls", "-A", taken], capture_output=True, text=True, check=True)
+            self.assertEqual(listed.stdout.split(), [], "nothing in the folder another user made")
             game.click(*QUIT)
             self.assertEqual(game.wait(), 0)
             self.assertEqual(game.stderr(), "", "the game has nothing to say")
