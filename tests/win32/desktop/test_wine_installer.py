@@ -4,6 +4,7 @@ remove, with the version and the publisher; the game starts from where it was
 put and shows its window; a newer version replaces an older one; a quiet
 removal leaves no file and no registry key of the game behind."""
 
+import getpass
 import glob
 import os
 import re
@@ -166,7 +167,10 @@ class Installer(unittest.TestCase):
             files_after, folders_after = self.files(desktop)
             left = files_after - files_before
             self.assertEqual(left - folders_after, set(), "files left behind")
-            self.assertEqual([path for path in left if "tovrel" in path.lower()], [], "folders left behind")
+            # Named for the game, that is, beyond wine's folder of the user, whose name may hold the game's.
+            profile = "users/%s/" % getpass.getuser()
+            named = [path for path in left if "tovrel" in path.removeprefix(profile).lower()]
+            self.assertEqual(named, [], "folders left behind")
 
 
 if __name__ == "__main__":
