@@ -22,7 +22,9 @@ bool ask_the_desktop(QWidget& window, QByteArrayView activation_token) {
 } // namespace
 
 void activate_on_start(QWidget& window, QByteArrayView activation_token) {
-    if (!ask_the_desktop(window, activation_token))
+    // On Wayland the token goes with the first frame: until the compositor
+    // shows it, there is no window on the screen to activate.
+    if (!x11::request_activation(window) && !wayland::activate_once_shown(window, activation_token))
         window.activateWindow();
 }
 
