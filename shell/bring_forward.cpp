@@ -4,7 +4,11 @@
 #include "shell/window_placement.h"
 #include "shell/x11_window_manager.h"
 
+#include <QEvent>
 #include <QWidget>
+#include <QWindow>
+#include <functional>
+#include <utility>
 
 namespace shell {
 
@@ -19,10 +23,41 @@ bool ask_the_desktop(QWidget& window, QByteArrayView activation_token) {
     return x11::request_activation(window) || wayland::activate(window, activation_token);
 }
 
+// Calls `then` once, when the window first shows on the screen: on X11 its
+// first expose, which comes once the window manager has mapped it.
+class FirstExpose final : public QObject {
+public:
+    FirstExpose(QWidget& window, std::function<void()> then) : QObject{&window}, m_then{std::move(then)} {
+        window.windowHandle()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            m_then();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_then;
+};
+
 } // namespace
 
 void activate_on_start(QWidget& window, QByteArrayView activation_token) {
-    if (!ask_the_desktop(window, activation_token))
+    if (x11::request_activation(window)) {
+        // Asked before the window manager has placed the window, a strict
+        // one may place it beneath the program the person was in, with the
+        // keyboard all the same: asked again once the window is on the screen.
+        new FirstExpose{window, [&window] { x11::request_activation(window); }};
+        return;
+    }
+    // On Wayland the token goes with the first frame: until the compositor
+    // shows it, there is no window on the screen to activate.
+    if (!wayland::activate_once_shown(window, activation_token))
         window.activateWindow();
 }
 

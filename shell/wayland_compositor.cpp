@@ -120,6 +120,43 @@ void on_axis(void*, wl_pointer*, std::uint32_t, std::uint32_t, wl_fixed_t) {}
 constexpr wl_pointer_listener kPointerListener{on_enter, on_leave, on_motion, on_button, on_axis,
                                                nullptr,  nullptr,  nullptr,   nullptr,   nullptr};
 
+// The window's activation with a token, held until the compositor says it
+// has shown the window's first frame: a frame callback that rides on that
+// frame's commit. It ends with the window, if the frame never shows.
+class FirstFrameActivation final : public QObject {
+public:
+    FirstFrameActivation(QWidget& window, wl_surface* surface, xdg_activation_v1* activation,
+                         QByteArrayView token)
+        : QObject{&window}, m_surface{surface}, m_activation{activation}, m_token{token.toByteArray()},
+          m_callback{wl_surface_frame(surface)} {
+        wl_callback_add_listener(m_callback, &kListener, this);
+    }
+    ~FirstFrameActivation() override {
+        if (m_callback != nullptr)
+            wl_callback_destroy(m_callback);
+        xdg_activation_v1_destroy(m_activation);
+    }
+    FirstFrameActivation(const FirstFrameActivation&) = delete;
+    FirstFrameActivation& operator=(const FirstFrameActivation&) = delete;
+
+private:
+    static void on_done(void* data, wl_callback* /*callback*/, std::uint32_t /*time*/) {
+        auto* self = static_cast<FirstFrameActivation*>(data);
+        wl_callback_destroy(self->m_callback);
+        self->m_callback = nullptr;
+        xdg_activation_v1_activate(self->m_activation, self->m_token.constData(), self->m_surface);
+        wl_display_flush(display());
+        self->deleteLater();
+    }
+
+    static constexpr wl_callback_listener kListener{on_done};
+
+    wl_surface* m_surface;
+    xdg_activation_v1* m_activation;
+    QByteArray m_token;
+    wl_callback* m_callback;
+};
+
 } // namespace
 
 bool in_use() {
@@ -158,6 +195,20 @@ bool activate(QWidget& window, QByteArrayView token) {
         return false;
     xdg_activation_v1_activate(activation, token.toByteArray().constData(), surface);
     xdg_activation_v1_destroy(activation);
+    wl_display_flush(connection);
+    return true;
+}
+
+bool activate_once_shown(QWidget& window, QByteArrayView token) {
+    wl_display* connection = display();
+    wl_surface* surface = connection != nullptr ? surface_of(window) : nullptr;
+    if (surface == nullptr || token.isEmpty())
+        return false;
+    std::uint32_t version = 0;
+    auto* activation = bind<xdg_activation_v1>(connection, xdg_activation_v1_interface, 1, version);
+    if (activation == nullptr)
+        return false;
+    new FirstFrameActivation{window, surface, activation, token};
     wl_display_flush(connection);
     return true;
 }

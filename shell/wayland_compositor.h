@@ -23,6 +23,12 @@ bool skip_taskbar(QWidget& window);
 // which the compositor grants only while the game holds the focus.
 bool activate(QWidget& window, QByteArrayView token);
 
+// As activate, once the compositor has shown the window's first frame:
+// mutter drops the activation of a window it has not mapped yet, and the
+// token with it, which serves once. Call right after the window's first
+// show, before its first frame.
+bool activate_once_shown(QWidget& window, QByteArrayView token);
+
 // Starts following the left button as the compositor tells it, on Wayland
 // only. Call once, before the first press.
 void watch_left_button();

@@ -53,9 +53,10 @@ class CompositorDesktop(Desktop, abc.ABC):
     folders of its own. A kind of desktop says how its compositor starts, when it is ready, how the game
     is found on it and how it tells which window has the keyboard."""
 
-    def __init__(self, binary, compositor, wayland):
+    def __init__(self, binary, compositor, wayland, settings=()):
         super().__init__(binary, *SCREEN, window_manager=False)
         self.compositor, self.wayland, self.log_name = compositor, wayland, compositor + ".log"
+        self.settings = settings
 
     def __enter__(self):
         require_compositor(self.compositor, self.wayland)
@@ -94,6 +95,18 @@ class CompositorDesktop(Desktop, abc.ABC):
         names = [name for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR",
                                    "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME") if name in self.env()]
         self.run(["dbus-update-activation-environment"] + names, check=True)
+        for schema, key, value in self.settings:
+            self.save_setting(schema, key, value)
+
+    def save_setting(self, schema, key, value):
+        """A GNOME setting saved as a session keeps it, where a compositor reads it when it starts."""
+        require(["gsettings"])
+        self.run(["gsettings", "set", schema, key, value], check=True)
+        # Without dconf, GSettings keeps a setting in the one process's memory.
+        saved = self.run(["gsettings", "get", schema, key]).stdout.strip()
+        if saved != value:
+            raise RuntimeError("missing for the desktop tests: dconf, where GNOME keeps its settings "
+                               "(dconf-service, dconf-gsettings-backend); %s %s reads %s" % (schema, key, saved))
 
     def env(self, **extra):
         env = super().env()
@@ -165,9 +178,11 @@ class CompositorDesktop(Desktop, abc.ABC):
         return self.kwin_script("workspace.clientList().map(function (c) { return {pid: c.pid, "
                                 "skipTaskbar: c.skipTaskbar, skipSwitcher: c.skipSwitcher, active: c.active}; })")
 
-    def launcher(self, report):
-        """A desktop's launcher covering the screen, which on a click starts the game (launcher.py)."""
-        return self.gtk_window(["launch", self.binary, report])
+    def launcher(self, report, token_variable="DESKTOP_STARTUP_ID", window_class=None):
+        """A desktop's launcher covering the screen, which on a click starts the game, handing it the
+        token in `token_variable`; its window of the class `window_class`, if given (launcher.py)."""
+        named = [window_class] if window_class else []
+        return self.gtk_window(["launch", self.binary, report, token_variable] + named)
 
     def other_program_aside(self):
         """A small window of another program, in the screen's far corner, away from the game."""
@@ -221,8 +236,8 @@ class CompositorDesktop(Desktop, abc.ABC):
 class X11Compositor(CompositorDesktop):
     """An Xvfb that mutter or KWin manages, as the X11 session of GNOME or Plasma does."""
 
-    def __init__(self, binary, compositor):
-        super().__init__(binary, compositor, wayland=False)
+    def __init__(self, binary, compositor, settings=()):
+        super().__init__(binary, compositor, wayland=False, settings=settings)
 
     def start_compositor(self):
         command = {"mutter": ["mutter", "--x11", "--replace", "--sm-disable"],
@@ -302,8 +317,8 @@ class WaylandCompositor(CompositorDesktop):
 
     SOCKET = "tovrel-wayland"
 
-    def __init__(self, binary, compositor):
-        super().__init__(binary, compositor, wayland=True)
+    def __init__(self, binary, compositor, settings=()):
+        super().__init__(binary, compositor, wayland=True, settings=settings)
 
     def start_compositor(self):
         if self.compositor == "mutter":
@@ -492,13 +507,14 @@ class SwayDesktop(WaylandCompositor):
         return found
 
 
-def compositor_desktop(binary, name):
+def compositor_desktop(binary, name, settings=()):
     """A desktop by the name a test group gives it: mutter-wayland, mutter-x11, kwin-wayland, kwin-x11,
-    sway-wayland or xfce-x11."""
+    sway-wayland or xfce-x11. `settings` are GNOME settings (schema, key, value) the session keeps from
+    before the compositor starts."""
     compositor, _, platform = name.partition("-")
     if compositor == "sway":
         return SwayDesktop(binary, compositor)
     if compositor == "xfce":
         return XfceSession(binary, compositor)
     kind = {"wayland": WaylandCompositor, "x11": X11Compositor}[platform]
-    return kind(binary, compositor)
+    return kind(binary, compositor, settings)

@@ -29,6 +29,14 @@ REST = "0.5"
 TOOLTIP_PIXELS = 100
 APP_ID = "org.tovrel.Tovrel"
 ENTRY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", APP_ID + ".desktop")
+# Where a launcher hands the game its token: Debian 12's GLib in
+# DESKTOP_STARTUP_ID, KDE's launchers on Wayland in XDG_ACTIVATION_TOKEN
+# alone, which X11 has no use for.
+TOKEN_VARIABLES = ["DESKTOP_STARTUP_ID"] + (["XDG_ACTIVATION_TOKEN"] if WAYLAND else [])
+# As a person sets it with gsettings; and a terminal as mutter knows one, by
+# its window's class.
+STRICT_FOCUS = ("org.gnome.desktop.wm.preferences", "focus-new-windows", "'strict'")
+TERMINAL = "XTerm"
 # Clicks and flicks on the surface, one after another on one desktop.
 QUICK_CLICKS = 30
 FLICKS = 100
@@ -314,29 +322,44 @@ class GnomeAndKde(unittest.TestCase):
     def test_a_first_start_from_a_launcher_takes_the_keyboard(self):
         # The launcher holds the keyboard when the person clicks it, and hands
         # the start its token; the new window takes the keyboard from it.
-        with self.desktop() as desktop:
-            bare = desktop.screenshot()
-            launch = Launch(os.path.join(desktop.runtime_dir, "launch"))
-            desktop.launcher(launch.report)
+        for variable in TOKEN_VARIABLES:
+            with self.subTest(variable), self.desktop() as desktop:
+                self.first_start_takes_the_keyboard(desktop, variable)
 
-            def covered():
-                shot = desktop.settled_screenshot()
-                return shot and sum(shot.pixel(x, y) != bare.pixel(x, y) for x in range(0, SCREEN[0], 16)
-                                    for y in range(0, SCREEN[1], 16)) > SCREEN[0] * SCREEN[1] // 16 // 16 // 2
-            wait_until(covered, PATIENCE, "the launcher to cover the screen")
-            desktop.click(SCREEN[0] // 2, SCREEN[1] // 2)
-            # Found by its cells: the launcher, not this test, started it.
-            game = desktop.game_kind()(desktop, None)
-            place = wait_until(lambda: game.find(desktop.screenshot()), PATIENCE, "the game's window")
-            desktop.park_pointer()
-            if not WAYLAND:
-                game.window = wait_until(lambda: desktop.run(["xdotool", "search", "--onlyvisible", "--class",
-                                                              "tovrel"]).stdout.split(), PATIENCE,
-                                         "the game's X window")[0]
-            wait_until(lambda: desktop.is_active(game, place), PATIENCE, "the game to take the keyboard")
-            with open(launch.report) as report:
-                self.assertNotEqual(report.readline().strip(), "token=", "the launcher handed the start no token")
+    # GNOME's strict focus for new windows keeps a new window from taking
+    # the keyboard from a terminal; mutter gives it only to a start the
+    # launcher's token vouches for, shown on the screen.
+    if DESKTOP.startswith("mutter-"):
+        def test_a_first_start_from_a_terminal_takes_the_keyboard_under_strict_focus(self):
+            self.first_start_under_strict_focus()
 
+    def first_start_under_strict_focus(self):
+        for variable in TOKEN_VARIABLES:
+            with self.subTest(variable), compositor_desktop(BINARY, DESKTOP, settings=[STRICT_FOCUS]) as desktop:
+                self.first_start_takes_the_keyboard(desktop, variable, window_class=TERMINAL)
+
+    def first_start_takes_the_keyboard(self, desktop, variable, window_class=None):
+        bare = desktop.screenshot()
+        launch = Launch(os.path.join(desktop.runtime_dir, "launch"))
+        desktop.launcher(launch.report, variable, window_class)
+
+        def covered():
+            shot = desktop.settled_screenshot()
+            return shot and sum(shot.pixel(x, y) != bare.pixel(x, y) for x in range(0, SCREEN[0], 16)
+                                for y in range(0, SCREEN[1], 16)) > SCREEN[0] * SCREEN[1] // 16 // 16 // 2
+        wait_until(covered, PATIENCE, "the launcher to cover the screen")
+        desktop.click(SCREEN[0] // 2, SCREEN[1] // 2)
+        # Found by its cells: the launcher, not this test, started it.
+        game = desktop.game_kind()(desktop, None)
+        place = wait_until(lambda: game.find(desktop.screenshot()), PATIENCE, "the game's window on top")
+        desktop.park_pointer()
+        if not WAYLAND:
+            game.window = wait_until(lambda: desktop.run(["xdotool", "search", "--onlyvisible", "--class",
+                                                          "tovrel"]).stdout.split(), PATIENCE,
+                                     "the game's X window")[0]
+        wait_until(lambda: desktop.is_active(game, place), PATIENCE, "the game to take the keyboard")
+        with open(launch.report) as report:
+            self.assertNotEqual(report.readline().strip(), "token=", "the launcher handed the start no token")
 
 if __name__ == "__main__":
     unittest.main()
