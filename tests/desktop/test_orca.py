@@ -20,12 +20,12 @@ BINARY = scripted_binary()
 # the arrows, for a drawn game; each event one sentence, the news first.
 KEYS = ["F2", "space", "Right", "space", "Down", "Down", "Left", "space", "Up", "Right", "Right", "space",
         "Down", "Left", "space"]
-HEARD = ["您先，您执圆圈", "计算机，中央，叉，您，左上，圆圈", "计算机，右上，叉，您，中上，圆圈",
-         "计算机，左中，叉，您，左下，圆圈", "计算机，右下，叉，您，右中，圆圈", "和局！您，中下，圆圈，按 F2 再来一局"]
+HEARD = ["您先，您执圆圈", "中央，叉，您，左上，圆圈", "右上，叉，您，中上，圆圈",
+         "左中，叉，您，左下，圆圈", "右下，叉，您，右中，圆圈", "和局！您，中下，圆圈，按 F2 再来一局"]
 # The computer first: the person plays 中上, 左上 and 左下 and loses.
 COMPUTER_KEYS = ["F2", "sleep 0.3", "Right", "space", "Left", "space", "Down", "Down", "space"]
-COMPUTER_HEARD = ["计算机先，您执叉，计算机，中央，圆圈", "计算机，右下，圆圈，您，中上，叉", "计算机，右上，圆圈，您，左上，叉",
-                  "您输了! 计算机，右中，圆圈，您，左下，叉，连成一线，右上、右中、右下，按 F2 再来一局"]
+COMPUTER_HEARD = ["计算机先，您执叉，中央，圆圈", "右下，圆圈，您，中上，叉", "右上，圆圈，您，左上，叉",
+                  "您输了! 右中，圆圈，您，左下，叉，连成一线，右上、右中、右下，按 F2 再来一局"]
 # What a sentence says that the player does not know yet: the result and the
 # computer's reply, which come first.
 NEWS = re.compile(r"^(?:.*?计算机，[^，]+，[^，]+|.*?[!！])")
