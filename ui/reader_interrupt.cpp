@@ -55,9 +55,10 @@ QString path_of(QAccessibleInterface* object) {
 // (空格, a second of speech), and stops speaking at the next key: at a key a
 // second nothing of a move's news was heard. Orca stops speaking when the
 // board's active cell changes while the focused cell's name is not the one it
-// read, as once a mark is drawn in it; otherwise the event changes nothing.
-// Qt 6.4 sends no such event: the board sends it itself, on Qt's own
-// connection to the accessibility bus, so it comes before the news.
+// read, as once a mark is drawn in it; on a cell it has read as it is, the
+// event changes nothing. Qt 6.4 sends no such event: the board sends it
+// itself, on Qt's own connection to the accessibility bus, so it comes before
+// the news.
 void interrupt_the_reader(QAccessibleInterface* focused_cell) {
     const QDBusConnection bus{QStringLiteral("a11y")};
     if (!bus.isConnected())
