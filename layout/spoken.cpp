@@ -19,7 +19,12 @@ std::string first_mover(game::Side first_mover, game::Mark persons_mark) {
     return said;
 }
 
+// The computer's move is read as its cell is, the place first: the player
+// knows its mark from the lot, and the next key may leave time for the place
+// alone.
 std::string move(int cell, game::Mark mark, game::Side by) {
+    if (by == game::Side::computer)
+        return cell_name(cell, mark);
     std::string said{side(by)};
     said += kThen;
     said += cell_name(cell, mark);

@@ -16,7 +16,7 @@ namespace layout::spoken {
 
 // 您先，您执圆圈 / 计算机先，您执叉
 std::string first_mover(game::Side first_mover, game::Mark persons_mark);
-// 您，右下，叉 / 计算机，中下，圆圈
+// 您，右下，叉 / 中下，圆圈 (the computer's)
 std::string move(int cell, game::Mark mark, game::Side by);
 // 连成一线，左上、中央、右下
 std::string line(const game::Line& line);

@@ -8,6 +8,7 @@
 #include "ui/fonts.h"
 #include "ui/oval_outline.h"
 #include "ui/picture_button.h"
+#include "ui/reader_interrupt.h"
 #include "ui/text.h"
 #include "ui/twips.h"
 
@@ -170,6 +171,10 @@ void GameWindow::step_focus(int cell, int columns, int rows) {
 }
 
 void GameWindow::say(std::string_view sentence) {
+    for (BoardCell* cell : m_cells) {
+        if (cell->hasFocus())
+            interrupt_the_reader(QAccessible::queryAccessibleInterface(cell));
+    }
     m_announcer->say(text_of(sentence));
 }
 

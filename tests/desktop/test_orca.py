@@ -1,10 +1,12 @@
 """The game by keys alone, read by Orca itself with a real voice: at any pace
 every announcement reaches Orca in order, without its flood guard throwing any
-away, braille and speech alike; at a player's pace each move's news is played
-before the next key cuts it off; a move up or down plays the focused cell
-alone, and so does Tab into the board; F3 says where the game stands."""
+away, braille and speech alike; at a key a second with key echo on each
+sentence's news is played before the next key cuts it off; a move up or down
+plays the focused cell alone, and so does Tab into the board; F3 says where
+the game stands."""
 
 import io
+import os
 import re
 import subprocess
 import time
@@ -20,29 +22,31 @@ BINARY = scripted_binary()
 # the arrows, for a drawn game; each event one sentence, the news first.
 KEYS = ["F2", "space", "Right", "space", "Down", "Down", "Left", "space", "Up", "Right", "Right", "space",
         "Down", "Left", "space"]
-HEARD = ["您先，您执圆圈", "计算机，中央，叉，您，左上，圆圈", "计算机，右上，叉，您，中上，圆圈",
-         "计算机，左中，叉，您，左下，圆圈", "计算机，右下，叉，您，右中，圆圈", "和局！您，中下，圆圈，按 F2 再来一局"]
+HEARD = ["您先，您执圆圈", "中央，叉，您，左上，圆圈", "右上，叉，您，中上，圆圈",
+         "左中，叉，您，左下，圆圈", "右下，叉，您，右中，圆圈", "和局！您，中下，圆圈，按 F2 再来一局"]
 # The computer first: the person plays 中上, 左上 and 左下 and loses.
 COMPUTER_KEYS = ["F2", "sleep 0.3", "Right", "space", "Left", "space", "Down", "Down", "space"]
-COMPUTER_HEARD = ["计算机先，您执叉，计算机，中央，圆圈", "计算机，右下，圆圈，您，中上，叉", "计算机，右上，圆圈，您，左上，叉",
-                  "您输了! 计算机，右中，圆圈，您，左下，叉，连成一线，右上、右中、右下，按 F2 再来一局"]
-# What a sentence says that the player does not know yet: the result and the
-# computer's reply, which come first.
-NEWS = re.compile(r"^(?:.*?计算机，[^，]+，[^，]+|.*?[!！])")
+COMPUTER_HEARD = ["计算机先，您执叉，中央，圆圈", "右下，圆圈，您，中上，叉", "右上，圆圈，您，左上，叉",
+                  "您输了! 右中，圆圈，您，左下，叉，连成一线，右上、右中、右下，按 F2 再来一局"]
+# What a sentence says that the player does not know yet, which comes first:
+# the result, or else the lot's outcome or the computer's reply.
+NEWS = re.compile(r"^(?:您赢了! |您输了! |和局！|[^，]+)")
 # A player's pace with Orca's key echo on: Orca echoes Space (空格, a second
-# of speech with this voice) and then the news, which the next key cuts off.
-AFTER_A_MOVE, AFTER_AN_ARROW = 4, 1
+# of speech with this voice), and the news must be heard before the next key.
+PACE = 1
 
 
 RESULT = re.compile(r"^(您赢了! |您输了! |和局！)")
+# A move as said: its place and mark, after 您 for the person's own.
+MOVE = re.compile(r"(?:^|，)(?:您，)?(?:左上|中上|右上|左中|中央|右中|左下|中下|右下)，(?:圆圈|叉)")
 
 
 def run_on(texts):
     """What the game said, run on as one, with each result apart: how fast
     keys come decides which events share one announcement, never the order
     of what is said."""
-    announcements = [text.rstrip(".") for text in texts if text.startswith(("您先", "计算机", "您，"))
-                     or RESULT.match(text)]
+    announcements = [text.rstrip(".") for text in texts if text.startswith(("您先", "计算机先", "您，"))
+                     or "，您，" in text or RESULT.match(text)]
     results = [match.group(1) for text in announcements for match in [RESULT.match(text)] if match]
     return "，".join(RESULT.sub("", text) for text in announcements), results
 
@@ -67,8 +71,9 @@ def sound_length(text):
 
 
 class Orca(unittest.TestCase):
-    def start(self, desktop, env, draws, reader):
-        desktop.start(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", TOVREL_TEST_DRAWS=draws, **env).wait_for_window()
+    def start(self, desktop, env, draws, reader, wrapper=()):
+        desktop.start(wrapper, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", TOVREL_TEST_DRAWS=draws,
+                      **env).wait_for_window()
         Reader(desktop, env).wait_for_tree(lambda tree: "focused" in tree.cells[0].states, "the focus on 左上")
         reader.wait_to_say(lambda said: any("还没开局" in text for text in said), "Orca reading the board")
         reader.wait_until_quiet("Orca to finish its welcome")
@@ -92,15 +97,38 @@ class Orca(unittest.TestCase):
                 self.assertEqual(run_on(reader.brailled()), run_on(heard), "\n".join(reader.brailled()))
                 self.assertEqual(reader.floods(), 0, "Orca's queue flooded")
 
-    # At a player's pace with key echo on, each move's news is played, not
-    # only queued: Orca echoes the key, then the news comes first.
+    # A hundred games in a row with keys 20 ms apart: no lot's outcome, move
+    # or result is lost, and Orca's queue never floods.
+    def test_a_hundred_fast_games_lose_nothing(self):
+        games = 100
+        with Desktop(BINARY) as desktop, desktop.accessibility_bus() as env, orca(desktop, env) as reader:
+            # Qt warns of each key Orca answered late; so many would fill a
+            # pipe and stop the game, so they go to a file.
+            warnings = os.path.join(desktop.runtime_dir, "game.stderr")
+            self.start(desktop, env, PERSON_FIRST, reader, ("sh", "-c", 'exec "$0" 2>"%s"' % warnings))
+            for game in range(games):
+                # Back to 左上 from 中下, where the last game ended.
+                keys = (["Up", "Up", "Left"] if game else []) + KEYS
+                desktop.xdotool(*xdotool_keys(keys, "0.02")[:-2])
+                reader.wait_to_say(lambda said: sum(text.endswith("按 F2 再来一局.") for text in said) > game,
+                                   "game %d's result" % (game + 1))
+            told, results = run_on(reader.said())
+            expected, expected_results = run_on(HEARD * games)
+            counts = "lots %d of %d, moves %d of %d, results %d of %d" % (
+                told.count("您先"), expected.count("您先"), len(MOVE.findall(told)), len(MOVE.findall(expected)),
+                len(results), len(expected_results))
+            self.assertEqual((told, results), (expected, expected_results), counts)
+            self.assertEqual(reader.floods(), 0, "Orca's queue flooded")
+
+    # At a key a second with key echo on, each sentence's news is played
+    # whole, not only queued, before the next key cuts it off.
     def test_each_moves_news_is_played_before_the_next_key(self):
         with Desktop(BINARY) as desktop, desktop.accessibility_bus() as env, orca(desktop, env) as reader:
             self.start(desktop, env, PERSON_FIRST, reader)
             # One key a call: the game at this pace takes longer than one call may.
             for key in KEYS:
                 desktop.xdotool("key", key)
-                time.sleep(AFTER_A_MOVE if key in ("space", "F2") else AFTER_AN_ARROW)
+                time.sleep(PACE)
             reader.wait_until_quiet("the last announcement", after=HEARD[-1], timeout=60)
             heard = {utterance.text: utterance for utterance in reader.heard()}
             transcript = "\n".join("%s: %s" % (u.outcome, u.text) for u in reader.heard())
@@ -108,13 +136,11 @@ class Orca(unittest.TestCase):
                 with self.subTest(sentence):
                     self.assertIn(sentence, heard, transcript)
                     played = heard[sentence]
-                    self.assertIsNotNone(played.started, transcript)
-                    news = NEWS.match(sentence)
-                    if played.outcome != "played" and news:
-                        self.assertGreaterEqual(played.ended - played.started, 0.9 * sound_length(news.group(0)),
-                                                "the news cut off:\n" + transcript)
-                    elif played.outcome != "played":
-                        self.fail("cut off:\n" + transcript)
+                    self.assertIsNotNone(played.started, "never started:\n" + transcript)
+                    if played.outcome != "played":
+                        news = NEWS.match(sentence).group(0)
+                        self.assertGreaterEqual(played.ended - played.started, sound_length(news),
+                                                "%s cut off:\n%s" % (news, transcript))
 
     # A move up or down plays the focused cell alone, and so does Tab into
     # the board, with where the game stands; F3 plays where the game stands,

@@ -34,8 +34,8 @@ class ScreenReader(unittest.TestCase):
     def test_every_announcement_in_order_however_soon_a_key_comes(self):
         # In each announcement the news first: the lot's outcome, the
         # computer's reply, then the person's own move.
-        person_first = "您先，您执圆圈，计算机，中央，叉，您，左上，圆圈"
-        computer_first = "计算机先，您执叉，计算机，中央，圆圈，计算机，右下，圆圈，您，左上，叉"
+        person_first = "您先，您执圆圈，中央，叉，您，左上，圆圈"
+        computer_first = "计算机先，您执叉，中央，圆圈，右下，圆圈，您，左上，叉"
         # draws, seconds from F2 to Space on 左上, everything said in order
         # when the press is played; a press during the computer's lot is
         # refused, says why, and its move is missing.
@@ -50,7 +50,7 @@ class ScreenReader(unittest.TestCase):
                 listener.wait_for(lambda heard: "正在抽先手" in heard.said()
                                   or len(heard.told()) >= len(expected), "everything said")
                 if "正在抽先手" in listener.said():
-                    opening = "计算机先，您执叉，计算机，中央，圆圈"
+                    opening = "计算机先，您执叉，中央，圆圈"
                     listener.wait_for(lambda heard: len(heard.told(["正在抽先手"])) >= len(opening),
                                       "the lot's outcome")
                     self.assertEqual(listener.said().count("正在抽先手"), 1, listener.said())
@@ -63,12 +63,12 @@ class ScreenReader(unittest.TestCase):
     # once and first, then each move's news first, the result first of all.
     def test_a_whole_game_told_move_by_move(self):
         cases = [
-            (PERSON_FIRST, [1, 3, 0, 2], ["您先，您执圆圈", "计算机，中央，叉，您，中上，圆圈", "计算机，右下，叉，您，左中，圆圈",
-                                          "计算机，左下，叉，您，左上，圆圈",
+            (PERSON_FIRST, [1, 3, 0, 2], ["您先，您执圆圈", "中央，叉，您，中上，圆圈", "右下，叉，您，左中，圆圈",
+                                          "左下，叉，您，左上，圆圈",
                                           "您赢了! 您，右上，圆圈，连成一线，左上、中上、右上，按 F2 再来一局"]),
-            (COMPUTER_FIRST, [1, 0, 6], ["计算机先，您执叉，计算机，中央，圆圈", "计算机，右下，圆圈，您，中上，叉",
-                                         "计算机，右上，圆圈，您，左上，叉",
-                                         "您输了! 计算机，右中，圆圈，您，左下，叉，连成一线，右上、右中、右下，按 F2 再来一局"]),
+            (COMPUTER_FIRST, [1, 0, 6], ["计算机先，您执叉，中央，圆圈", "右下，圆圈，您，中上，叉",
+                                         "右上，圆圈，您，左上，叉",
+                                         "您输了! 右中，圆圈，您，左下，叉，连成一线，右上、右中、右下，按 F2 再来一局"]),
         ]
         for draws, moves, expected in cases:
             with self.subTest(draws=draws), Desktop(BINARY) as desktop, desktop.accessibility_bus() as env:
@@ -127,7 +127,7 @@ class ScreenReader(unittest.TestCase):
                     self.assertEqual(tree.named("开始").available(), start_available,
                                      "开始 is there with its state")
             # A press that is not played says why.
-            listener.wait_for(lambda heard: heard.said()[-1:] == ["您输了! 计算机，右中，圆圈，您，左下，叉，"
+            listener.wait_for(lambda heard: heard.said()[-1:] == ["您输了! 右中，圆圈，您，左下，叉，"
                                                                 "连成一线，右上、右中、右下，按 F2 再来一局"],
                               "the result")
             for cell, reason in [("中央，圆圈", "已有圆圈"), ("左中，空", "本局已结束，按 F2 再来一局")]:

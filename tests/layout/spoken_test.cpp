@@ -30,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Sentence{layout::spoken::first_mover(Side::person, Mark::circle), "您先，您执圆圈"},
                       Sentence{layout::spoken::first_mover(Side::computer, Mark::cross), "计算机先，您执叉"},
                       Sentence{layout::spoken::move(8, Mark::cross, Side::person), "您，右下，叉"},
-                      Sentence{layout::spoken::move(7, Mark::circle, Side::computer), "计算机，中下，圆圈"},
+                      Sentence{layout::spoken::move(7, Mark::circle, Side::computer), "中下，圆圈"},
                       Sentence{layout::spoken::line({0, 4, 8}), "连成一线，左上、中央、右下"},
                       Sentence{layout::spoken::line({2, 4, 6}), "连成一线，右上、中央、左下"},
                       Sentence{layout::spoken::occupied(Mark::circle), "已有圆圈"},
