@@ -1,7 +1,8 @@
 """The game on GNOME's and KDE's compositors, mutter and KWin, on Wayland and on
 X11, on sway, and on Xfce's xfwm4 with its panel: the desktop that
 TOVREL_DESKTOP names (mutter-wayland, mutter-x11, kwin-wayland, kwin-x11,
-sway-wayland, xfce-x11), started anew for each test."""
+sway-wayland, xfce-x11, or a full session of sessions.py over mutter or KWin),
+started anew for each test."""
 
 import os
 import re
@@ -9,14 +10,15 @@ import subprocess
 import time
 import unittest
 
-from compositors import SCREEN, compositor_desktop
+from compositors import SCREEN
 from desktop import PATIENCE, game_binary, wait_until
 from geometry import BACKGROUND, NEW_GAME, QUIT, ring
+from sessions import session_desktop
 
 BINARY = game_binary()
 DESKTOP = os.environ["TOVREL_DESKTOP"]
 WAYLAND = DESKTOP.endswith("-wayland")
-KWIN = DESKTOP.startswith("kwin-")
+KWIN = DESKTOP.startswith(("kwin-", "plasma-"))
 SWAY = DESKTOP.startswith("sway-")
 
 # Far enough from the rim to leave its soft pixels out, near enough to catch a
@@ -88,7 +90,7 @@ def wait_for_the_launcher(desktop, game):
 
 class GnomeAndKde(unittest.TestCase):
     def desktop(self):
-        return compositor_desktop(BINARY, DESKTOP)
+        return session_desktop(BINARY, DESKTOP)
 
     def test_the_window_is_an_oval_without_a_frame(self):
         with self.desktop() as desktop:
@@ -295,7 +297,7 @@ class GnomeAndKde(unittest.TestCase):
 
     # GNOME's Wayland has no protocol by which a window leaves the taskbar or
     # the switcher: there is nothing the game asks there.
-    if DESKTOP != "mutter-wayland":
+    if DESKTOP not in ("mutter-wayland", "gnome-wayland"):
         def test_no_taskbar_entry_and_still_in_the_task_switcher(self):
             self.unlisted()
 
