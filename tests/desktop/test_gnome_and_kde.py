@@ -74,6 +74,18 @@ def startup_messages_from(xev_output):
             if "(_NET_STARTUP_INFO_BEGIN)" in block]
 
 
+def popup_with_its_picture(protocol):
+    """Whether a Wayland client's protocol log shows a popup that the compositor placed and the client
+    then gave its picture: asked for, its place acknowledged, a buffer attached to its surface."""
+    for xdg_surface, surface in re.findall(r"get_xdg_surface\(new id (xdg_surface@\d+), (wl_surface@\d+)\)",
+                                           protocol):
+        asked = protocol.split(xdg_surface + ".get_popup(", 1)
+        if len(asked) == 2 and re.search(re.escape(xdg_surface) + r"\.ack_configure\(.*?" + re.escape(surface)
+                                         + r"\.attach\(wl_buffer", asked[1], re.S):
+            return True
+    return False
+
+
 def game_in_sway(desktop, game):
     (node,) = [node for node in desktop.sway_windows() if node.get("pid") == game.process.pid]
     return node
@@ -205,17 +217,12 @@ class GnomeAndKde(unittest.TestCase):
             self.assertEqual(followed, [], "the window followed the hovering pointer after these, of %d clicks "
                              "and %d flicks" % (QUICK_CLICKS, FLICKS))
 
-    # Not on sway: there no tooltip showed while another program had the
-    # focus (2 of 2 tries, both buttons), and whether sway refuses the popup
-    # or the toolkit never asks is not yet known.
-    if not SWAY:
-        def test_a_buttons_tooltip_shows_while_another_program_has_the_focus(self):
-            self.tooltip_shows_while_another_program_has_the_focus()
-
-    def tooltip_shows_while_another_program_has_the_focus(self):
+    def test_a_buttons_tooltip_shows_while_another_program_has_the_focus(self):
         for name, point in (("start", NEW_GAME), ("quit", QUIT)):
             with self.subTest(name), self.desktop() as desktop:
-                game = desktop.start().wait_for_window()
+                protocol = os.path.join(desktop.runtime_dir, "protocol.log")
+                game = desktop.start(wrapper=["sh", "-c", 'exec "$@" 2>"$0"', protocol], WAYLAND_DEBUG="1")
+                game.wait_for_window()
                 place = game.geometry()
                 desktop.park_pointer()
                 alone = desktop.screenshot()
@@ -242,6 +249,11 @@ class GnomeAndKde(unittest.TestCase):
                         step = -step
                         desktop.xdotool("mousemove_relative", "--", step, 0)
                         moved = time.monotonic()
+                    if SWAY:
+                        # sway 1.7 draws the popups of the focused window
+                        # only: there the game's asking is what is judged.
+                        with open(protocol, errors="replace") as log:
+                            return popup_with_its_picture(log.read())
                     return changed_pixels(before, desktop.screenshot(), *below) > TOOLTIP_PIXELS
                 wait_until(tooltip, PATIENCE, "the tooltip under the pointer")
                 self.assertFalse(desktop.is_active(game, place), "the game stays inactive")
