@@ -18,7 +18,7 @@ import signal
 import subprocess
 
 from compositors import SCREEN, WaylandCompositor, X11Compositor, compositor_desktop
-from desktop import PATIENCE, require, wait_until
+from desktop import PATIENCE, Screenshot, require, wait_until
 
 APP_ID = "org.tovrel.Tovrel"
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -90,6 +90,9 @@ class GnomeShell:
     shows read through Eval. Comes before a mutter desktop's class."""
 
     shell = "gnome"
+    # The monitor's scale: a fractional one as GNOME's settings offer it,
+    # which mutter still counts as experimental.
+    monitor_scale = 1
 
     def start_compositor(self):
         require(["gnome-shell", "gsettings"])
@@ -103,15 +106,19 @@ class GnomeShell:
             with open(os.path.join(folder, name), "w") as file:
                 file.write(text)
         # No welcome tour over the desktop, as after a session's first login.
-        for key, value in (("enabled-extensions", "['%s']" % UNSAFE_MODE),
-                           ("welcome-dialog-last-shown-version", "'99'")):
-            self.run(["gsettings", "set", "org.gnome.shell", key, value], check=True)
+        settings = [("org.gnome.shell", "enabled-extensions", "['%s']" % UNSAFE_MODE),
+                    ("org.gnome.shell", "welcome-dialog-last-shown-version", "'99'")]
+        if self.monitor_scale != int(self.monitor_scale):
+            settings.append(("org.gnome.mutter", "experimental-features", "['scale-monitor-framebuffer']"))
+        for schema, key, value in settings:
+            self.run(["gsettings", "set", schema, key, value], check=True)
         if self.wayland:
             self.bus_name, self.window_name = "org.gnome.Shell", "gnome-shell"
             command = ["gnome-shell", "--nested", "--wayland", "--wayland-display", self.SOCKET]
         else:
             command = ["gnome-shell", "--x11", "--replace", "--sm-disable"]
         self.start_compositor_process(command, MUTTER_DEBUG_DUMMY_MODE_SPECS="%dx%d" % SCREEN,
+                                      MUTTER_DEBUG_DUMMY_MONITOR_SCALES=str(self.monitor_scale),
                                       DBUS_SYSTEM_BUS_ADDRESS=self.system_bus)
 
     def wait_for_shell(self):
@@ -135,6 +142,20 @@ class GnomeShell:
             raise AssertionError("GNOME Shell could not run %s: %s%s" % (code, answer.stdout, answer.stderr))
         text = "\n".join(lines[2:]).strip()[len('string "'):-1]
         return json.loads(text) if text else None
+
+
+    def shell_screenshot(self):
+        """The screen as the shell draws it, pixel for pixel of the monitor at its scale: a nested shell's
+        own window shows it at a scale of 1."""
+        path = os.path.join(self.runtime_dir, "shell-screenshot.png")
+        self.run(["dbus-send", "--session", "--print-reply", "--dest=org.gnome.Shell.Screenshot",
+                  "/org/gnome/Shell/Screenshot", "org.gnome.Shell.Screenshot.Screenshot", "boolean:false",
+                  "boolean:false", "string:" + path], check=True)
+        size = subprocess.run(["identify", "-format", "%w %h", path], capture_output=True, text=True, timeout=30,
+                              check=True).stdout
+        raw = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], capture_output=True, timeout=30,
+                             check=True).stdout
+        return Screenshot(*(int(n) for n in size.split()), raw)
 
 
 class GnomeShellWayland(GnomeShell, WaylandCompositor):
@@ -211,13 +232,15 @@ class PlasmaX11(Plasma, X11Compositor):
         self.start_plasmashell()
 
 
-def session_desktop(binary, name):
+def session_desktop(binary, name, monitor_scale=1):
     """A desktop by the name a test group gives it: a session (gnome-wayland, gnome-x11, plasma-wayland,
-    plasma-x11) or a compositor of compositor_desktop."""
+    plasma-x11, GNOME's at `monitor_scale`) or a compositor of compositor_desktop."""
     shell, _, platform = name.partition("-")
     kinds = {("gnome", "wayland"): (GnomeShellWayland, "mutter"), ("gnome", "x11"): (GnomeShellX11, "mutter"),
              ("plasma", "wayland"): (PlasmaWayland, "kwin"), ("plasma", "x11"): (PlasmaX11, "kwin")}
     if (shell, platform) not in kinds:
         return compositor_desktop(binary, name)
     kind, compositor = kinds[shell, platform]
-    return kind(binary, compositor)
+    desktop = kind(binary, compositor)
+    desktop.monitor_scale = monitor_scale
+    return desktop

@@ -8,7 +8,8 @@ import os
 import time
 import unittest
 
-from desktop import PATIENCE, wait_until
+from compositors import purple_span
+from desktop import PATIENCE, PURPLE, wait_until
 from sessions import session_desktop
 from test_gnome_and_kde import BINARY, DESKTOP, WAYLAND, GnomeAndKde, wait_for_the_launcher
 
@@ -133,6 +134,36 @@ class GnomeShellListsAndStarts(unittest.TestCase):
             self.assertIn("Tovrel", [name for _, name, _ in starts], "the shell's start of the game: %s" % starts)
             wait_until(lambda: desktop.shell_eval("Shell.WindowTracker.get_default().get_startup_sequences()"
                                                   ".length") == 0, STARTING_FOR_AT_MOST, "nothing left starting")
+
+
+    if WAYLAND:
+        def test_at_a_fractional_scale_the_game_shows_whole_and_scaled(self):
+            # Qt 6.4 knows no fractional scale: it draws at the next whole
+            # one, and the shell scales that picture down, slightly soft.
+            cells = {}
+            for scale in (1, 1.25, 1.5):
+                with self.subTest(scale=scale), session_desktop(BINARY, DESKTOP, scale) as desktop:
+                    desktop.start().wait_for_window()
+                    desktop.park_pointer()
+                    cells[scale] = wait_until(lambda: purple_cells(desktop.shell_screenshot()), PATIENCE,
+                                              "the game's cells on the shell's picture")
+                    width, height, pixels = cells[1]
+                    self.assertAlmostEqual(cells[scale][0], width * scale, delta=2, msg="the cells' width")
+                    self.assertAlmostEqual(cells[scale][1], height * scale, delta=2, msg="the cells' height")
+                    self.assertAlmostEqual(cells[scale][2] / pixels, scale ** 2, delta=0.05 * scale ** 2,
+                                           msg="the purple of all nine cells")
+
+
+def purple_cells(shot):
+    """The width and height over the cells' purple, and how many pixels show it, or None."""
+    rows = [(y, span) for y in range(shot.height)
+            if (span := purple_span(shot.rgb[3 * y * shot.width:3 * (y + 1) * shot.width]))]
+    if not rows:
+        return None
+    left, right = min(span[0] for _, span in rows), max(span[1] for _, span in rows)
+    purple = bytes(PURPLE)
+    pixels = sum(shot.rgb[at:at + 3] == purple for at in range(0, len(shot.rgb), 3))
+    return right - left + 1, rows[-1][0] - rows[0][0] + 1, pixels
 
 
 class PlasmaListsAndStarts(unittest.TestCase):
