@@ -50,11 +50,14 @@ STARTING_FOR_AT_MOST = 3
 
 
 def a_known_fault_on_x11(test):
-    """Seen on GNOME Shell's X11: the session's first second start from the
-    overview's search leaves the game behind the window that covers it (3 of
-    3 tries), while later ones bring it forward (8 of 8); whether mutter or
-    the game is at fault is not yet known. Counted as an expected failure
-    there, so that a fix shows as an unexpected success."""
+    """Seen on GNOME Shell's X11: a second start from the overview's search
+    leaves the game behind the window that covers it (5 of 5). The search
+    starts the copy while the overview is open, and mutter never takes up a
+    request for the focus made while it is: the game's request goes out
+    (xtrace shows it), mutter's log of focus requests never shows it, and a
+    start from a terminal while the overview shows stays behind too. Counted
+    as an expected failure there, so that a fix shows as an unexpected
+    success."""
     return test if WAYLAND else unittest.expectedFailure(test)
 
 
