@@ -43,7 +43,9 @@ UNSAFE_MODE = "unsafe-mode@tovrel.tests"
 UNSAFE_MODE_FILES = {
     "metadata.json": json.dumps({"uuid": UNSAFE_MODE, "name": "Unsafe mode", "shell-version": ["43"],
                                  "description": "Lets the tests read the shell through Eval"}),
-    "extension.js": "function init() {\n    return {enable() { global.context.unsafe_mode = true; }, disable() {}};\n}\n",
+    "extension.js": "function init() {\n"
+                    "    return {enable() { global.context.unsafe_mode = true; }, disable() {}};\n"
+                    "}\n",
 }
 
 
@@ -89,7 +91,6 @@ class GnomeShell:
     """What GNOME Shell adds to mutter: its system bus, its settings, the game installed, and what it
     shows read through Eval. Comes before a mutter desktop's class."""
 
-    shell = "gnome"
     # The monitor's scale: a fractional one as GNOME's settings offer it,
     # which mutter still counts as experimental.
     monitor_scale = 1
@@ -143,7 +144,6 @@ class GnomeShell:
         text = "\n".join(lines[2:]).strip()[len('string "'):-1]
         return json.loads(text) if text else None
 
-
     def shell_screenshot(self):
         """The screen as the shell draws it, pixel for pixel of the monitor at its scale: a nested shell's
         own window shows it at a scale of 1."""
@@ -175,15 +175,12 @@ class Plasma:
     installed, and the accessibility bus over which the task manager is read. Comes before a KWin
     desktop's class."""
 
-    shell = "plasma"
-
     def start_compositor(self):
         require(["plasmashell", "kioclient5", "/usr/libexec/at-spi-bus-launcher"])
         install_the_game(os.path.join(self.runtime_dir, "data"), self.binary)
-        self.accessibility = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                                              env=self.x11_env(), stdout=subprocess.DEVNULL,
-                                              stderr=subprocess.DEVNULL)
-        self.processes.append(self.accessibility)
+        self.processes.append(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                                               env=self.x11_env(), stdout=subprocess.DEVNULL,
+                                               stderr=subprocess.DEVNULL))
         wait_until(lambda: self.bus_has("org.a11y.Bus"), PATIENCE, "the accessibility bus")
         super().start_compositor()
 
@@ -212,8 +209,8 @@ class Plasma:
 
     def launch_entry(self, entry):
         """A start of a desktop entry as KDE's launchers make it (the application menu, KRunner, the task
-        manager's launchers): through KIO, with KDE's startup notification. kioclient5 itself waits for
-        the start to be over."""
+        manager's launchers): through KIO, with KDE's startup notification. It runs beside the caller:
+        kioclient5 may wait on the start it makes."""
         launch = subprocess.Popen(["kioclient5", "exec", entry], env=self.env(**self.session_env()),
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.processes.append(launch)

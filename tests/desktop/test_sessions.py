@@ -10,11 +10,10 @@ import unittest
 
 from compositors import purple_span
 from desktop import PATIENCE, PURPLE, wait_until
-from sessions import session_desktop
+from sessions import APP_ID, session_desktop
 from test_gnome_and_kde import BINARY, DESKTOP, WAYLAND, GnomeAndKde, wait_for_the_launcher
 
 SHELL = DESKTOP.partition("-")[0]
-APP_ID = "org.tovrel.Tovrel"
 # What a shell shows of the game where it lists it: the app it took the
 # window for, the name it shows, the icon it asks the theme for.
 AS_LISTED = [APP_ID + ".desktop", "Tovrel", APP_ID]
