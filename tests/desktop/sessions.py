@@ -198,8 +198,8 @@ class Plasma:
         return session
 
     def tasks(self):
-        """The names of the task manager's entries, as it hands them to a screen reader, or None before it
-        shows."""
+        """The names the panel lists after its application menu, the task manager's entries among them, as
+        it hands them to a screen reader, or None before it shows."""
         listed = subprocess.run(["/usr/bin/python3", TASK_MANAGER], env=self.env(), capture_output=True,
                                 text=True, timeout=60)
         return listed.stdout.splitlines() if listed.returncode == 0 else None

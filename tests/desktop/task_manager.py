@@ -1,7 +1,8 @@
-"""Prints what plasmashell's task manager lists, as it hands it to a screen
-reader: the name of each of its entries, one a line, a running program's or
-one starting as much as a pinned launcher's. Runs under Debian's own python3,
-which has pyatspi."""
+"""Prints what plasmashell's panel lists after its application menu, as it
+hands it to a screen reader: the name of each button, one a line, the task
+manager's entries first (pinned launchers, running and starting programs),
+then the system tray's. Runs under Debian's own python3, which has
+pyatspi."""
 
 import sys
 
