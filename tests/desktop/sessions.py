@@ -199,7 +199,8 @@ class Plasma:
 
     def tasks(self):
         """The names the panel lists after its application menu, the task manager's entries among them, as
-        it hands them to a screen reader, or None before it shows."""
+        it hands them to a screen reader, or None where the reading missed the panel (before it shows, or
+        while it changes)."""
         listed = subprocess.run(["/usr/bin/python3", TASK_MANAGER], env=self.env(), capture_output=True,
                                 text=True, timeout=60)
         return listed.stdout.splitlines() if listed.returncode == 0 else None

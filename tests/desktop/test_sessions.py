@@ -177,7 +177,7 @@ class PlasmaListsAndStarts(unittest.TestCase):
             game = desktop.start().wait_for_window()
             place = game.geometry()
             wait_until(lambda: desktop.is_active(game, place), PATIENCE, "the game to take the keyboard")
-            self.assertNotIn("Tovrel", desktop.tasks())
+            self.assertNotIn("Tovrel", wait_until(desktop.tasks, PATIENCE, "a reading of the task manager"))
 
     def starting_for(self, desktop, entry, name):
         """How long the task manager lists a start from KDE's launcher of this entry, in seconds, looked
@@ -185,7 +185,9 @@ class PlasmaListsAndStarts(unittest.TestCase):
         launch = desktop.launch_entry(entry)
         start, last_seen = time.monotonic(), None
         while time.monotonic() - start < 2 * STARTING_FOR_AT_MOST:
-            if name in desktop.tasks():
+            # A reading may miss the panel while it adds or takes away an
+            # entry: only what is read counts.
+            if name in (desktop.tasks() or []):
                 last_seen = time.monotonic() - start
         self.assertEqual(launch.wait(timeout=PATIENCE), 0, "KDE's launcher failed")
         return last_seen
