@@ -110,9 +110,9 @@ class CompositorDesktop(Desktop, abc.ABC):
         """The outer X server's environment, in which a compositor starts."""
         return CompositorDesktop.env(self)
 
-    def start_compositor_process(self, command, log_name=None, **env):
+    def start_compositor_process(self, command, **env):
         """The compositor, with the outer X server's environment and its log in the runtime folder."""
-        log = open(os.path.join(self.runtime_dir, log_name or self.log_name), "w")
+        log = open(os.path.join(self.runtime_dir, self.log_name), "w")
         process = subprocess.Popen(command, env=dict(self.x11_env(), **env), stdout=log,
                                    stderr=subprocess.STDOUT)
         log.close()

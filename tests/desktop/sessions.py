@@ -60,20 +60,11 @@ def install_the_game(data_home, binary):
     shutil.copytree(os.environ["TOVREL_ICONS"], os.path.join(data_home, "icons"))
 
 
-class SystemBus:
-    """A private system bus, in a process group of its own."""
+class ProcessGroup:
+    """A program in a process group of its own, ended with all of it that stays in the group."""
 
-    def __init__(self, folder):
-        config = os.path.join(folder, "system-bus.conf")
-        with open(config, "w") as file:
-            file.write(SYSTEM_BUS % folder)
-        self.process = subprocess.Popen(["dbus-daemon", "--config-file=" + config, "--nofork", "--print-address=1"],
-                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
-                                        start_new_session=True)
-        self.address = self.process.stdout.readline().strip()
-        self.process.stdout.close()
-        if not self.address:
-            raise AssertionError("the private system bus did not start")
+    def __init__(self, command, **popen):
+        self.process = subprocess.Popen(command, start_new_session=True, **popen)
 
     def terminate(self):
         with contextlib.suppress(ProcessLookupError):
@@ -87,6 +78,28 @@ class SystemBus:
             os.killpg(self.process.pid, signal.SIGKILL)
 
 
+def end_what_runs_in(runtime_dir):
+    """Ends every process still running with this runtime folder, which is a desktop's own."""
+    mark = b"\0XDG_RUNTIME_DIR=" + runtime_dir.encode() + b"\0"
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        with contextlib.suppress(OSError):
+            with open("/proc/%s/environ" % pid, "rb") as environ:
+                if mark in b"\0" + environ.read():
+                    os.kill(int(pid), signal.SIGKILL)
+
+
+def start_system_bus(folder):
+    """A private system bus listening in `folder`, and its address."""
+    config = os.path.join(folder, "system-bus.conf")
+    with open(config, "w") as file:
+        file.write(SYSTEM_BUS % folder)
+    bus = ProcessGroup(["dbus-daemon", "--config-file=" + config, "--nofork", "--print-address=1"],
+                       stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    address = bus.process.stdout.readline().strip()
+    bus.process.stdout.close()
+    return bus, address
+
+
 class GnomeShell:
     """What GNOME Shell adds to mutter: its system bus, its settings, the game installed, and what it
     shows read through Eval. Comes before a mutter desktop's class."""
@@ -97,9 +110,10 @@ class GnomeShell:
 
     def start_compositor(self):
         require(["gnome-shell", "gsettings"])
-        system_bus = SystemBus(self.runtime_dir)
-        self.processes.append(system_bus)
-        self.system_bus = system_bus.address
+        bus, self.system_bus = start_system_bus(self.runtime_dir)
+        self.processes.append(bus)
+        if not self.system_bus:
+            raise AssertionError("the private system bus did not start")
         install_the_game(os.path.join(self.runtime_dir, "data"), self.binary)
         folder = os.path.join(self.runtime_dir, "data", "gnome-shell", "extensions", UNSAFE_MODE)
         os.makedirs(folder)
@@ -184,9 +198,17 @@ class Plasma:
         wait_until(lambda: self.bus_has("org.a11y.Bus"), PATIENCE, "the accessibility bus")
         super().start_compositor()
 
+    def __exit__(self, *exc):
+        super().__exit__(*exc)
+        # KIO's workers, which plasmashell starts in sessions of their own,
+        # were seen to outlive it.
+        end_what_runs_in(self.runtime_dir)
+
     def start_plasmashell(self):
-        self.start_compositor_process(["plasmashell", "--no-respawn"], log_name="plasmashell.log",
-                                      **self.session_env(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+        with open(os.path.join(self.runtime_dir, "plasmashell.log"), "w") as log:
+            self.processes.append(ProcessGroup(
+                ["plasmashell", "--no-respawn"], stdout=log, stderr=subprocess.STDOUT,
+                env=dict(self.x11_env(), **self.session_env(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))))
         wait_until(lambda: self.bus_has("org.kde.plasmashell"), PATIENCE, "plasmashell on the session bus")
         wait_until(lambda: self.tasks() is not None, PATIENCE, "plasmashell's task manager")
 
