@@ -339,13 +339,17 @@ class WaylandCompositor(CompositorDesktop):
             QT_LOGGING_RULES="kwin_scripting.debug=true")
 
     def wait_until_ready(self):
+        self.wait_for_compositor()
+        self.park_pointer()
+        self.bare = wait_until(self.settled_screenshot, PATIENCE, self.compositor + "'s bare desktop")
+
+    def wait_for_compositor(self):
+        """Waits until the compositor shows its window and answers on the session bus."""
         wait_until(lambda: os.path.exists(os.path.join(self.runtime_dir, self.SOCKET)), PATIENCE,
                    self.compositor + "'s Wayland socket")
         wait_until(lambda: self.bus_has(self.bus_name), PATIENCE, self.compositor + " on the session bus")
         wait_until(lambda: '"%s' % self.window_name in self.run(["xwininfo", "-root", "-children"]).stdout,
                    PATIENCE, self.compositor + "'s window")
-        self.park_pointer()
-        self.bare = wait_until(self.settled_screenshot, PATIENCE, self.compositor + "'s bare desktop")
 
     def env(self, **extra):
         env = super().env()

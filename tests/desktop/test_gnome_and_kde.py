@@ -1,7 +1,8 @@
 """The game on GNOME's and KDE's compositors, mutter and KWin, on Wayland and on
 X11, on sway, and on Xfce's xfwm4 with its panel: the desktop that
 TOVREL_DESKTOP names (mutter-wayland, mutter-x11, kwin-wayland, kwin-x11,
-sway-wayland, xfce-x11), started anew for each test."""
+sway-wayland, xfce-x11, or a full session of sessions.py over mutter or KWin),
+started anew for each test."""
 
 import os
 import re
@@ -9,14 +10,15 @@ import subprocess
 import time
 import unittest
 
-from compositors import SCREEN, compositor_desktop
+from compositors import SCREEN
 from desktop import PATIENCE, game_binary, wait_until
 from geometry import BACKGROUND, NEW_GAME, QUIT, ring
+from sessions import session_desktop
 
 BINARY = game_binary()
 DESKTOP = os.environ["TOVREL_DESKTOP"]
 WAYLAND = DESKTOP.endswith("-wayland")
-KWIN = DESKTOP.startswith("kwin-")
+KWIN = DESKTOP.startswith(("kwin-", "plasma-"))
 SWAY = DESKTOP.startswith("sway-")
 
 # Far enough from the rim to leave its soft pixels out, near enough to catch a
@@ -80,6 +82,18 @@ def startup_messages_from(xev_output):
             if "(_NET_STARTUP_INFO_BEGIN)" in block]
 
 
+def popup_with_its_picture(protocol):
+    """Whether a Wayland client's protocol log shows a popup that the compositor placed and the client
+    then gave its picture: asked for, its place acknowledged, a buffer attached to its surface."""
+    for xdg_surface, surface in re.findall(r"get_xdg_surface\(new id (xdg_surface@\d+), (wl_surface@\d+)\)",
+                                           protocol):
+        asked = protocol.split(xdg_surface + ".get_popup(", 1)
+        if len(asked) == 2 and re.search(re.escape(xdg_surface) + r"\.ack_configure\(.*?" + re.escape(surface)
+                                         + r"\.attach\(wl_buffer", asked[1], re.S):
+            return True
+    return False
+
+
 def game_in_sway(desktop, game):
     (node,) = [node for node in desktop.sway_windows() if node.get("pid") == game.process.pid]
     return node
@@ -96,7 +110,7 @@ def wait_for_the_launcher(desktop, game):
 
 class GnomeAndKde(unittest.TestCase):
     def desktop(self):
-        return compositor_desktop(BINARY, DESKTOP)
+        return session_desktop(BINARY, DESKTOP)
 
     def test_the_window_is_an_oval_without_a_frame(self):
         with self.desktop() as desktop:
@@ -211,17 +225,12 @@ class GnomeAndKde(unittest.TestCase):
             self.assertEqual(followed, [], "the window followed the hovering pointer after these, of %d clicks "
                              "and %d flicks" % (QUICK_CLICKS, FLICKS))
 
-    # Not on sway: there no tooltip showed while another program had the
-    # focus (2 of 2 tries, both buttons), and whether sway refuses the popup
-    # or the toolkit never asks is not yet known.
-    if not SWAY:
-        def test_a_buttons_tooltip_shows_while_another_program_has_the_focus(self):
-            self.tooltip_shows_while_another_program_has_the_focus()
-
-    def tooltip_shows_while_another_program_has_the_focus(self):
+    def test_a_buttons_tooltip_shows_while_another_program_has_the_focus(self):
         for name, point in (("start", NEW_GAME), ("quit", QUIT)):
             with self.subTest(name), self.desktop() as desktop:
-                game = desktop.start().wait_for_window()
+                protocol = os.path.join(desktop.runtime_dir, "protocol.log")
+                game = desktop.start(wrapper=["sh", "-c", 'exec "$@" 2>"$0"', protocol], WAYLAND_DEBUG="1")
+                game.wait_for_window()
                 place = game.geometry()
                 desktop.park_pointer()
                 alone = desktop.screenshot()
@@ -248,6 +257,11 @@ class GnomeAndKde(unittest.TestCase):
                         step = -step
                         desktop.xdotool("mousemove_relative", "--", step, 0)
                         moved = time.monotonic()
+                    if SWAY:
+                        # sway 1.7 draws the popups of the focused window
+                        # only: there the game's asking is what is judged.
+                        with open(protocol, errors="replace") as log:
+                            return popup_with_its_picture(log.read())
                     return changed_pixels(before, desktop.screenshot(), *below) > TOOLTIP_PIXELS
                 wait_until(tooltip, PATIENCE, "the tooltip under the pointer")
                 self.assertFalse(desktop.is_active(game, place), "the game stays inactive")
@@ -303,7 +317,7 @@ class GnomeAndKde(unittest.TestCase):
 
     # GNOME's Wayland has no protocol by which a window leaves the taskbar or
     # the switcher: there is nothing the game asks there.
-    if DESKTOP != "mutter-wayland":
+    if DESKTOP not in ("mutter-wayland", "gnome-wayland"):
         def test_no_taskbar_entry_and_still_in_the_task_switcher(self):
             self.unlisted()
 
