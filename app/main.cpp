@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QThreadPool>
 #include <cstdio>
 #include <memory>
 
@@ -70,6 +71,11 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     ui::install_accessibility();
+    // The toolkit shares out a fill of many spans, as the window's gradients
+    // inside its oval are, among threads of a pool that grows to one a core,
+    // each with its own stack and heap. The window's fills are small: one
+    // helper thread does them as fast as a dozen, for a dozenth of the memory.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
 
     ui::GameWindow window{ui::screen_twips_per_pixel()};
     if (const QString problem = shell::unusable_scale(window); !problem.isEmpty()) {

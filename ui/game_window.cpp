@@ -209,19 +209,18 @@ void GameWindow::paintEvent(QPaintEvent*) {
     }
     QPainter painter{this};
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath oval;
-    oval.addEllipse(QRectF{rect()});
-    painter.setClipPath(oval);
-    painter.fillRect(rect(), to_qcolor(layout::kWindowColour));
+    // The background picture's disc reaches past the oval all round: within
+    // the oval nothing beneath the disc ever shows, so the window's own colour
+    // goes unpainted and the picture needs no oval clip. Its grey corners fall
+    // outside the oval, where the desktop cuts the window away.
     artwork::paint_background_picture(painter, QRectF{pixels(layout::kBackground)});
     // Where the desktop cuts a window by its alpha rather than by a shape
-    // (layout/oval_edge.h), everything outside the oval is wiped out again,
-    // with a soft edge.
+    // (layout/oval_edge.h), everything outside the oval is wiped out, with a
+    // soft edge.
     if (testAttribute(Qt::WA_TranslucentBackground)) {
         QPainterPath outside;
         outside.addRect(QRectF{rect()});
         outside.addEllipse(QRectF{rect()});
-        painter.setClipping(false);
         painter.setCompositionMode(QPainter::CompositionMode_Clear);
         painter.fillPath(outside, Qt::black);
     }
