@@ -1,6 +1,8 @@
 #include "win32/tool_tips.h"
 
+#include "win32/common_controls.h"
 #include "win32/fonts.h"
+#include "win32/library_function.h"
 #include "win32/text.h"
 
 #include <algorithm>
@@ -27,12 +29,23 @@ std::pair<int, bool> measure(HFONT font, const std::wstring& text) {
     return {metrics.tmHeight - metrics.tmInternalLeading, found};
 }
 
+// The tooltips' window, in today's look: the library comes with it, and
+// stays for the program's life.
+HWND make_tips_window(HWND owner) {
+    const CommonControlsLook look;
+    const auto register_classes = library_function<decltype(&InitCommonControlsEx)>(
+        LoadLibraryW(L"comctl32.dll"), "InitCommonControlsEx");
+    if (register_classes == nullptr)
+        return nullptr;
+    const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES};
+    register_classes(&classes);
+    return CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, 0, 0, 0, 0,
+                           owner, nullptr, GetModuleHandleW(nullptr), nullptr);
+}
+
 } // namespace
 
-ToolTips::ToolTips(HWND owner)
-    : m_owner{owner}, m_tips{CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                                             WS_POPUP | TTS_ALWAYSTIP, 0, 0, 0, 0, owner, nullptr,
-                                             GetModuleHandleW(nullptr), nullptr)} {}
+ToolTips::ToolTips(HWND owner) : m_owner{owner}, m_tips{make_tips_window(owner)} {}
 
 ToolTips::~ToolTips() {
     DeleteObject(m_font);
