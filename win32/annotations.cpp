@@ -1,5 +1,6 @@
 #include "win32/annotations.h"
 
+#include "win32/library_function.h"
 #include "win32/unavailable_state.h"
 
 #include <oleacc.h>
@@ -15,13 +16,24 @@ constexpr LONG kPolite = 1;
 
 const std::wstring kNoDescription;
 
+// COM's library, loaded as the annotations start rather than with the
+// program.
+HMODULE com_library() {
+    static const HMODULE library = LoadLibraryW(L"ole32.dll");
+    return library;
+}
+
 } // namespace
 
 void Annotations::start() {
-    m_com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    const auto initialize = library_function<decltype(&CoInitializeEx)>(com_library(), "CoInitializeEx");
+    const auto create = library_function<decltype(&CoCreateInstance)>(com_library(), "CoCreateInstance");
+    if (initialize == nullptr || create == nullptr)
+        return;
+    m_com = SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED));
     void* services = nullptr;
-    if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-                                   &services)))
+    if (SUCCEEDED(
+            create(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices, &services)))
         m_services = static_cast<IAccPropServices*>(services);
     if (m_services == nullptr)
         return;
@@ -38,7 +50,7 @@ Annotations::~Annotations() {
     if (m_services != nullptr)
         m_services->Release();
     if (m_com)
-        CoUninitialize();
+        library_function<decltype(&CoUninitialize)>(com_library(), "CoUninitialize")();
 }
 
 void Annotations::describe_cell(HWND cell, const std::wstring& why_not_playable) {
