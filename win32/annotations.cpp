@@ -19,7 +19,7 @@ const std::wstring kNoDescription;
 // COM's library, loaded as the annotations start rather than with the
 // program.
 HMODULE com_library() {
-    static const HMODULE library = LoadLibraryW(L"ole32.dll");
+    static const HMODULE library = load_system_library(L"ole32.dll");
     return library;
 }
 

@@ -30,7 +30,8 @@ std::pair<int, bool> measure(HFONT font, const std::wstring& text) {
 }
 
 // The tooltips' window, in today's look: the library comes with it, and
-// stays for the program's life.
+// stays for the program's life. It is asked for by its name alone, which
+// the look's manifest turns into the system's common controls 6.
 HWND make_tips_window(HWND owner) {
     const CommonControlsLook look;
     const auto register_classes = library_function<decltype(&InitCommonControlsEx)>(

@@ -65,7 +65,7 @@ std::optional<LONG> unavailable_state_of(HWND control) {
     // The accessibility library, loaded as a screen reader first asks
     // rather than with the program.
     static const auto create_standard = library_function<decltype(&CreateStdAccessibleObject)>(
-        LoadLibraryW(L"oleacc.dll"), "CreateStdAccessibleObject");
+        load_system_library(L"oleacc.dll"), "CreateStdAccessibleObject");
     IAccessible* standard = nullptr;
     if (create_standard == nullptr ||
         FAILED(create_standard(control, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&standard))))
