@@ -67,6 +67,17 @@ void ToolTips::add(HWND control, std::string_view text) {
     tool.uId = reinterpret_cast<UINT_PTR>(control);
     tool.lpszText = tip.data();
     SendMessageW(m_tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+
+    // A pointer that already rests on the control waits for the tip from
+    // here, as if it had just come: the tips are added once the window
+    // shows, and no motion may follow.
+    POINT pointer{};
+    if (GetCursorPos(&pointer) && WindowFromPoint(pointer) == control) {
+        POINT inside = pointer;
+        ScreenToClient(control, &inside);
+        MSG moved{control, WM_MOUSEMOVE, 0, MAKELPARAM(inside.x, inside.y), 0, pointer};
+        SendMessageW(m_tips, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&moved));
+    }
 }
 
 } // namespace win32
