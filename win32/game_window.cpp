@@ -79,7 +79,6 @@ HWND GameWindow::make_control(const wchar_t* window_class, std::string_view text
     HWND control = CreateWindowExW(0, window_class, wide(text).c_str(), style, 0, 0, 0, 0, m_window,
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                    GetModuleHandleW(nullptr), nullptr);
-    SetWindowLongPtrW(control, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&control_proc));
     return control;
 }

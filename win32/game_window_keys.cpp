@@ -16,8 +16,10 @@ LRESULT pass_on(HWND control, UINT message, WPARAM wparam, LPARAM lparam) {
 
 } // namespace
 
+// A control finds the game through its parent, the game's window: none once
+// the window is being destroyed.
 LRESULT CALLBACK GameWindow::control_proc(HWND control, UINT message, WPARAM wparam, LPARAM lparam) {
-    auto* self = reinterpret_cast<GameWindow*>(GetWindowLongPtrW(control, GWLP_USERDATA));
+    auto* self = reinterpret_cast<GameWindow*>(GetWindowLongPtrW(GetParent(control), GWLP_USERDATA));
     if (self == nullptr)
         return pass_on(control, message, wparam, lparam);
     return self->on_control_message(control, message, wparam, lparam);
