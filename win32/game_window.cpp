@@ -134,8 +134,10 @@ void GameWindow::show() {
     ShowWindow(m_window, SW_SHOW);
     SetForegroundWindow(m_window);
     SetFocus(cell(0).handle());
-    // Before the window answers its first message: a screen reader's
-    // questions about it wait for its messages, and find every annotation.
+    // The first frame at once; then, before the window answers its first
+    // message, what a screen reader reads: its questions wait for the
+    // window's messages, and find every annotation.
+    UpdateWindow(m_window);
     m_annotations.start();
 }
 
