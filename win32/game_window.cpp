@@ -306,6 +306,7 @@ void GameWindow::paint_whole(HDC dc) {
     const HWND focus = m_keyboard_used ? GetFocus() : nullptr;
     for (HWND control = GetWindow(m_window, GW_CHILD); control != nullptr;
          control = GetWindow(control, GW_HWNDNEXT)) {
+        // A button held down shows pressed; a label answers nothing to this.
         const bool pressed = (SendMessageW(control, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
         paint_control(control, buffer.dc(), place_of(control), pressed, control == focus);
     }
