@@ -16,10 +16,16 @@ namespace win32 {
 // window's own record of the descriptions is kept.
 class Annotations {
 public:
-    Annotations();
+    Annotations() = default;
     ~Annotations();
     Annotations(const Annotations&) = delete;
     Annotations& operator=(const Annotations&) = delete;
+
+    // The annotations reach the system from here on, those made so far at
+    // once. Until then only the window's own record is kept: a window that
+    // does not show yet is read by no one, and COM and the annotation
+    // service need not start before it does.
+    void start();
 
     // Why the cell cannot be played, or nothing while it can. A screen reader
     // is told only of what changed: sent more than it can read at once, it
@@ -31,7 +37,12 @@ public:
     void make_live_region(HWND control);
 
 private:
+    // What the annotation service keeps of a cell.
+    void annotate_cell(HWND cell, const std::wstring& why_not_playable);
+    void annotate_live_region();
+
     bool m_com{false};
+    HWND m_live_region{nullptr};
     IAccPropServices* m_services{nullptr};
     IAccPropServer* m_unavailable{nullptr}; // the state of every cell that cannot be played
     std::map<HWND, std::wstring> m_descriptions;

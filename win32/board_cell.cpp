@@ -35,7 +35,7 @@ void paint_sunken_edge(Canvas& canvas) {
 
 void BoardCell::place(const RECT& box, int twips_per_pixel) {
     m_twips_per_pixel = twips_per_pixel;
-    MoveWindow(m_control, box.left, box.top, box.right - box.left, box.bottom - box.top, TRUE);
+    MoveWindow(m_control, box.left, box.top, box.right - box.left, box.bottom - box.top, FALSE);
 }
 
 std::pair<int, int> BoardCell::inner_size() const {

@@ -1,5 +1,7 @@
 #include "win32/dpi.h"
 
+#include "win32/library_function.h"
+
 namespace win32 {
 
 namespace {
@@ -8,8 +10,7 @@ namespace {
 // still loads where they are missing; null there.
 template <typename Function>
 Function newer_user32_function(const char* name) {
-    const FARPROC found = GetProcAddress(GetModuleHandleW(L"user32.dll"), name);
-    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(found));
+    return library_function<Function>(GetModuleHandleW(L"user32.dll"), name);
 }
 
 using DpiForSystem = UINT(WINAPI*)();

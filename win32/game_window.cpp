@@ -4,12 +4,12 @@
 #include "layout/twips.h"
 #include "win32/artwork.h"
 #include "win32/controls.h"
+#include "win32/paint_buffer.h"
 #include "win32/resources.h"
 #include "win32/screen_fit.h"
 #include "win32/text.h"
 
 #include <array>
-#include <commctrl.h>
 
 namespace win32 {
 
@@ -48,10 +48,8 @@ GameWindow::GameWindow(int dpi, WindowEvents events)
                                             Rgb::of(layout::kResultColour)},
       m_lot_label{make_control(L"STATIC", layout::kLotCaption, kLabel, controls::kLotLabel),
                   Label::Flow::column, layout::kLotPointSize, Rgb::of(layout::kLotColour)},
-      m_announcer{m_window, controls::kAnnouncer}, m_tool_tips{m_window} {
+      m_announcer{m_window, controls::kAnnouncer} {
     m_annotations.make_live_region(m_announcer.handle());
-    m_tool_tips.add(m_new_game_button.handle(), layout::kNewGameToolTip);
-    m_tool_tips.add(m_quit_button.handle(), layout::kQuitToolTip);
     lay_out(dpi);
     m_narration.describe_cells();
 }
@@ -66,11 +64,12 @@ GameWindow::~GameWindow() {
 HWND GameWindow::make_window() {
     register_window_class();
     const RECT place = pixels(layout::kWindow);
-    // No frame, no title bar, no taskbar button, no maximise box.
+    // No frame, no title bar, no taskbar button, no maximise box. Not
+    // clipped to its children: it paints them with itself (on_paint).
     HWND window =
-        CreateWindowExW(WS_EX_TOOLWINDOW, controls::kWindowClass, wide(layout::kTitle).c_str(),
-                        WS_POPUP | WS_CLIPCHILDREN, place.left, place.top, place.right - place.left,
-                        place.bottom - place.top, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        CreateWindowExW(WS_EX_TOOLWINDOW, controls::kWindowClass, wide(layout::kTitle).c_str(), WS_POPUP,
+                        place.left, place.top, place.right - place.left, place.bottom - place.top, nullptr,
+                        nullptr, GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&window_proc));
     return window;
@@ -80,7 +79,7 @@ HWND GameWindow::make_control(const wchar_t* window_class, std::string_view text
     HWND control = CreateWindowExW(0, window_class, wide(text).c_str(), style, 0, 0, 0, 0, m_window,
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                    GetModuleHandleW(nullptr), nullptr);
-    SetWindowSubclass(control, &control_proc, 0, reinterpret_cast<DWORD_PTR>(this));
+    SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&control_proc));
     return control;
 }
 
@@ -108,10 +107,13 @@ void GameWindow::lay_out(int dpi) {
     const RECT window = pixels(layout::kWindow);
     const int width = window.right - window.left;
     const int height = window.bottom - window.top;
-    SetWindowPos(m_window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Nothing is painted as it is placed, and nothing at all while the window
+    // is hidden: the window paints itself whole once it is placed.
+    SetWindowPos(m_window, nullptr, 0, 0, width, height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
     // The window and both buttons take input and show only inside the
     // ellipse that fits their rectangles; each region passes to its window.
-    SetWindowRgn(m_window, CreateEllipticRgn(0, 0, width, height), TRUE);
+    SetWindowRgn(m_window, CreateEllipticRgn(0, 0, width, height), FALSE);
 
     for (int index = 0; index < 9; ++index)
         cell(index).place(pixels(layout::cell_box(index)), m_twips_per_pixel);
@@ -122,13 +124,9 @@ void GameWindow::lay_out(int dpi) {
     m_new_game_button.place(pixels(layout::kNewGameButton), dpi);
     m_quit_button.place(pixels(layout::kQuitButton), dpi);
 
-    m_surface.emplace(width, height, Rgb::of(layout::kWindowColour));
-    const RECT background = pixels(layout::kBackground);
-    artwork::paint_background_picture(*m_surface, {static_cast<double>(background.left),
-                                                   static_cast<double>(background.top),
-                                                   static_cast<double>(background.right - background.left),
-                                                   static_cast<double>(background.bottom - background.top)});
-    InvalidateRect(m_window, nullptr, TRUE);
+    // The pictures are drawn at the new size as they are first painted.
+    m_surface.reset();
+    RedrawWindow(m_window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 void GameWindow::show() {
@@ -136,6 +134,17 @@ void GameWindow::show() {
     ShowWindow(m_window, SW_SHOW);
     SetForegroundWindow(m_window);
     SetFocus(cell(0).handle());
+    // The first frame at once; then, before the window answers its first
+    // message, what a screen reader reads: its questions wait for the
+    // window's messages, and find every annotation.
+    UpdateWindow(m_window);
+    m_annotations.start();
+}
+
+void GameWindow::add_tool_tips() {
+    m_tool_tips.emplace(m_window);
+    m_tool_tips->add(m_new_game_button.handle(), layout::kNewGameToolTip);
+    m_tool_tips->add(m_quit_button.handle(), layout::kQuitToolTip);
 }
 
 LRESULT CALLBACK GameWindow::window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -155,13 +164,12 @@ LRESULT GameWindow::on_message(UINT message, WPARAM wparam, LPARAM lparam) {
     }
     case WM_ERASEBKGND:
         return 1;
-    case WM_PAINT: {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(m_window, &paint);
-        m_surface->draw_onto(dc, 0, 0);
-        EndPaint(m_window, &paint);
+    case WM_PAINT:
+        on_paint();
         return 0;
-    }
+    case WM_PRINTCLIENT:
+        paint_whole(reinterpret_cast<HDC>(wparam));
+        return 0;
     case WM_ACTIVATE:
         // A window without a dialog manager is given the focus itself when it
         // is activated, where no key reaches a control: the focus is kept
@@ -253,28 +261,82 @@ void GameWindow::on_command(int id) {
 }
 
 void GameWindow::on_draw_item(const DRAWITEMSTRUCT& item) {
-    const int id = static_cast<int>(item.CtlID);
-    const bool focused = (item.itemState & ODS_FOCUS) != 0 && m_keyboard_used;
-    const bool pressed = (item.itemState & ODS_SELECTED) != 0;
-    const Canvas beneath = surface_under(item.hwndItem);
+    // While the focus mark does not show, the focus moving changes nothing.
+    if (item.itemAction == ODA_FOCUS && !m_keyboard_used)
+        return;
+    paint_control(item.hwndItem, item.hDC, item.rcItem, (item.itemState & ODS_SELECTED) != 0,
+                  (item.itemState & ODS_FOCUS) != 0 && m_keyboard_used);
+}
+
+void GameWindow::paint_control(HWND control, HDC dc, const RECT& area, bool pressed, bool focused) {
+    const int id = GetDlgCtrlID(control);
+    const Canvas beneath = surface_under(control);
     if (id >= controls::cell_id(0) && id <= controls::cell_id(8))
-        cell(id - controls::kFirstCell).paint(item.hDC, item.rcItem, beneath, focused);
+        cell(id - controls::kFirstCell).paint(dc, area, beneath, focused);
     else if (id == controls::kNewGameButton)
-        m_new_game_button.paint(item.hDC, item.rcItem, beneath, pressed, focused);
+        m_new_game_button.paint(dc, area, beneath, pressed, focused);
     else if (id == controls::kQuitButton)
-        m_quit_button.paint(item.hDC, item.rcItem, beneath, pressed, focused);
+        m_quit_button.paint(dc, area, beneath, pressed, focused);
     else if (id == controls::kLotLabel)
-        m_lot_label.paint(item.hDC, item.rcItem, beneath);
-    else
-        m_result_label.paint(item.hDC, item.rcItem, beneath);
+        m_lot_label.paint(dc, area, beneath);
+    else if (id == controls::kResultLabel)
+        m_result_label.paint(dc, area, beneath);
+}
+
+// The window paints all it covers, its controls as they show now over its
+// own picture, and takes them as painted: its first frame, and a frame at a
+// new density, come whole at once, not control by control over an empty
+// window. A control that changes alone paints only itself.
+void GameWindow::on_paint() {
+    HRGN update = CreateRectRgn(0, 0, 0, 0);
+    GetUpdateRgn(m_window, update, FALSE);
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(m_window, &paint);
+    paint_whole(dc);
+    EndPaint(m_window, &paint);
+    RedrawWindow(m_window, nullptr, update, RDW_VALIDATE | RDW_ALLCHILDREN);
+    DeleteObject(update);
+}
+
+void GameWindow::paint_whole(HDC dc) {
+    RECT whole{};
+    GetClientRect(m_window, &whole);
+    PaintBuffer buffer{dc, whole};
+    surface().draw_onto(buffer.dc(), 0, 0);
+    const HWND focus = m_keyboard_used ? GetFocus() : nullptr;
+    for (HWND control = GetWindow(m_window, GW_CHILD); control != nullptr;
+         control = GetWindow(control, GW_HWNDNEXT)) {
+        // A button held down shows pressed; a label answers nothing to this.
+        const bool pressed = (SendMessageW(control, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
+        paint_control(control, buffer.dc(), place_of(control), pressed, control == focus);
+    }
+}
+
+const Canvas& GameWindow::surface() {
+    if (!m_surface) {
+        const RECT window = pixels(layout::kWindow);
+        m_surface.emplace(window.right - window.left, window.bottom - window.top,
+                          Rgb::of(layout::kWindowColour));
+        const RECT background = pixels(layout::kBackground);
+        artwork::paint_background_picture(
+            *m_surface, {static_cast<double>(background.left), static_cast<double>(background.top),
+                         static_cast<double>(background.right - background.left),
+                         static_cast<double>(background.bottom - background.top)});
+    }
+    return *m_surface;
 }
 
 // What the window's own picture shows under a control.
-Canvas GameWindow::surface_under(HWND control) const {
+Canvas GameWindow::surface_under(HWND control) {
+    const RECT place = place_of(control);
+    return surface().part(place.left, place.top, place.right - place.left, place.bottom - place.top);
+}
+
+RECT GameWindow::place_of(HWND control) const {
     RECT place{};
     GetWindowRect(control, &place);
     MapWindowPoints(nullptr, m_window, reinterpret_cast<POINT*>(&place), 2);
-    return m_surface->part(place.left, place.top, place.right - place.left, place.bottom - place.top);
+    return place;
 }
 
 } // namespace win32

@@ -50,6 +50,9 @@ public:
     void lay_out(int dpi);
     // Shows the window and takes the keyboard, on cell 0.
     void show();
+    // The buttons' tooltips, made once the first frame stands: it does not
+    // need them, and their library is slow to start.
+    void add_tool_tips();
 
     // What the rules tell the window to show.
     void draw_circle(int cell) override;
@@ -76,8 +79,7 @@ public:
 
 private:
     static LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
-    static LRESULT CALLBACK control_proc(HWND control, UINT message, WPARAM wparam, LPARAM lparam,
-                                         UINT_PTR id, DWORD_PTR self);
+    static LRESULT CALLBACK control_proc(HWND control, UINT message, WPARAM wparam, LPARAM lparam);
     LRESULT on_message(UINT message, WPARAM wparam, LPARAM lparam);
     LRESULT on_control_message(HWND control, UINT message, WPARAM wparam, LPARAM lparam);
     void on_command(int id);
@@ -94,9 +96,14 @@ private:
     RECT pixels(const layout::Box& box) const;
 
     // Each control paints itself into a buffer over what the window's own
-    // picture shows beneath it.
+    // picture shows beneath it; the window paints them all with its own.
     void on_draw_item(const DRAWITEMSTRUCT& item);
-    Canvas surface_under(HWND control) const;
+    void paint_control(HWND control, HDC dc, const RECT& area, bool pressed, bool focused);
+    void paint_whole(HDC dc);
+    void on_paint();
+    const Canvas& surface();
+    Canvas surface_under(HWND control);
+    RECT place_of(HWND control) const;
     BoardCell& cell(int index) { return m_cells[static_cast<std::size_t>(index)]; }
 
     // The keyboard, as on Linux: Tab and Shift+Tab round the board (one stop,
@@ -127,12 +134,12 @@ private:
     Label m_result_label;
     Label m_lot_label;
     Announcer m_announcer;
-    ToolTips m_tool_tips;
+    std::optional<ToolTips> m_tool_tips;
     narration::Narration m_narration{*this};
     bool m_keyboard_used{false};
     int m_tab_stop_cell{0};
     HWND m_focus_when_left{nullptr};
-    std::optional<Canvas> m_surface; // the window's own picture, the background
+    std::optional<Canvas> m_surface; // the window's own picture, the background, once painted
 };
 
 } // namespace win32

@@ -3,13 +3,26 @@
 #include "win32/game_window.h"
 
 #include <array>
-#include <commctrl.h>
 
 namespace win32 {
 
-LRESULT CALLBACK GameWindow::control_proc(HWND control, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                                          DWORD_PTR self) {
-    return reinterpret_cast<GameWindow*>(self)->on_control_message(control, message, wparam, lparam);
+namespace {
+
+// What the control's own kind, a button or a label, does with a message.
+LRESULT pass_on(HWND control, UINT message, WPARAM wparam, LPARAM lparam) {
+    const auto standard = reinterpret_cast<WNDPROC>(GetClassLongPtrW(control, GCLP_WNDPROC));
+    return CallWindowProcW(standard, control, message, wparam, lparam);
+}
+
+} // namespace
+
+// A control finds the game through its parent, the game's window: none once
+// the window is being destroyed.
+LRESULT CALLBACK GameWindow::control_proc(HWND control, UINT message, WPARAM wparam, LPARAM lparam) {
+    auto* self = reinterpret_cast<GameWindow*>(GetWindowLongPtrW(GetParent(control), GWLP_USERDATA));
+    if (self == nullptr)
+        return pass_on(control, message, wparam, lparam);
+    return self->on_control_message(control, message, wparam, lparam);
 }
 
 LRESULT GameWindow::on_control_message(HWND control, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -31,7 +44,7 @@ LRESULT GameWindow::on_control_message(HWND control, UINT message, WPARAM wparam
         // A quick second press comes as a double-click, which a button
         // reports apart and nothing plays: it is a press like the first.
         set_keyboard_used(false);
-        return DefSubclassProc(control, WM_LBUTTONDOWN, wparam, lparam);
+        return pass_on(control, WM_LBUTTONDOWN, wparam, lparam);
     case WM_SETFOCUS:
         if (is_cell)
             m_tab_stop_cell = index;
@@ -97,7 +110,7 @@ LRESULT GameWindow::on_control_message(HWND control, UINT message, WPARAM wparam
     default:
         break;
     }
-    return DefSubclassProc(control, message, wparam, lparam);
+    return pass_on(control, message, wparam, lparam);
 }
 
 void GameWindow::click(HWND control) {

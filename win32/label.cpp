@@ -29,7 +29,7 @@ Label::~Label() {
 }
 
 void Label::place(const RECT& box, int dpi) {
-    MoveWindow(m_control, box.left, box.top, box.right - box.left, box.bottom - box.top, TRUE);
+    MoveWindow(m_control, box.left, box.top, box.right - box.left, box.bottom - box.top, FALSE);
     DeleteObject(m_font);
     m_font = make_label_font(m_points, dpi);
 }

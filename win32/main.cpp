@@ -1,11 +1,11 @@
 // Tovrel on Windows: start-up and the end of the program.
 #include "game/game.h"
 #include "game/seeded_random.h"
+#include "win32/common_controls.h"
 #include "win32/dpi.h"
 #include "win32/game_window.h"
 #include "win32/single_copy.h"
 
-#include <commctrl.h>
 #include <optional>
 #include <windows.h>
 
@@ -26,7 +26,19 @@ void report(const std::wstring& problem) {
         if (WriteFile(error_stream, utf8.data(), static_cast<DWORD>(utf8.size()), &written, nullptr))
             return;
     }
+    const win32::CommonControlsLook look;
     MessageBoxW(nullptr, problem.c_str(), L"Tovrel", MB_OK | MB_ICONERROR);
+}
+
+// Passes on every message that waits, and says whether the program goes on.
+bool dispatch_waiting(MSG& message) {
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT)
+            return false;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return true;
 }
 
 } // namespace
@@ -48,9 +60,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         return 1;
     }
 
-    const INITCOMMONCONTROLSEX common{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};
-    InitCommonControlsEx(&common);
-
     game::SeededRandom random;
     random.randomize();
     std::optional<game::Game> rules;
@@ -68,10 +77,15 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     rules.emplace(window, random);
 
     window.show();
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
+    // Once no message waits, the first frame is painted and on the screen;
+    // what it did not need comes after it.
+    MSG message{};
+    if (dispatch_waiting(message)) {
+        window.add_tool_tips();
+        while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
     }
     return static_cast<int>(message.wParam);
 }

@@ -18,25 +18,32 @@ PictureButton::PictureButton(HWND control, std::string_view picture_text)
 void PictureButton::place(const RECT& box, int dpi) {
     const int width = box.right - box.left;
     const int height = box.bottom - box.top;
-    MoveWindow(m_control, box.left, box.top, width, height, TRUE);
-    SetWindowRgn(m_control, CreateEllipticRgn(0, 0, width, height), TRUE);
-
-    // The picture is larger than its button and stands centred on it.
-    m_picture.emplace(width, height, Rgb::of(layout::kButtonFace));
-    const double picture_width = artwork::kButtonPictureWidth * dpi / 96.0;
-    const double picture_height = artwork::kButtonPictureHeight * dpi / 96.0;
-    artwork::paint_button_picture(
-        *m_picture,
-        {(width - picture_width) / 2, (height - picture_height) / 2, picture_width, picture_height},
-        m_picture_text);
+    MoveWindow(m_control, box.left, box.top, width, height, FALSE);
+    SetWindowRgn(m_control, CreateEllipticRgn(0, 0, width, height), FALSE);
+    m_dpi = dpi;
+    m_picture.reset();
 }
 
-void PictureButton::paint(HDC dc, const RECT& area, const Canvas& beneath, bool pressed, bool focused) const {
+// The picture is larger than its button and stands centred on it.
+const Canvas& PictureButton::picture(int width, int height) {
+    if (!m_picture) {
+        m_picture.emplace(width, height, Rgb::of(layout::kButtonFace));
+        const double picture_width = artwork::kButtonPictureWidth * m_dpi / 96.0;
+        const double picture_height = artwork::kButtonPictureHeight * m_dpi / 96.0;
+        artwork::paint_button_picture(
+            *m_picture,
+            {(width - picture_width) / 2, (height - picture_height) / 2, picture_width, picture_height},
+            m_picture_text);
+    }
+    return *m_picture;
+}
+
+void PictureButton::paint(HDC dc, const RECT& area, const Canvas& beneath, bool pressed, bool focused) {
     PaintBuffer buffer{dc, area};
     const int width = area.right - area.left;
     const int height = area.bottom - area.top;
     Canvas face{width, height, Rgb::of(layout::kButtonFace)};
-    face.paste(*m_picture, pressed ? 1 : 0, pressed ? 1 : 0);
+    face.paste(picture(width, height), pressed ? 1 : 0, pressed ? 1 : 0);
 
     // Cut to the oval by hand as well as by its region: a child's region
     // cuts its input everywhere but its painting not everywhere.

@@ -1,5 +1,7 @@
 #include "win32/unavailable_state.h"
 
+#include "win32/library_function.h"
+
 #include <initguid.h> // before oleacc.h: its identifiers are defined here
 #include <oleacc.h>
 
@@ -60,9 +62,13 @@ private:
 } // namespace
 
 std::optional<LONG> unavailable_state_of(HWND control) {
+    // The accessibility library, loaded as a screen reader first asks
+    // rather than with the program.
+    static const auto create_standard = library_function<decltype(&CreateStdAccessibleObject)>(
+        load_system_library(L"oleacc.dll"), "CreateStdAccessibleObject");
     IAccessible* standard = nullptr;
-    if (FAILED(CreateStdAccessibleObject(control, OBJID_CLIENT, IID_IAccessible,
-                                         reinterpret_cast<void**>(&standard))))
+    if (create_standard == nullptr ||
+        FAILED(create_standard(control, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&standard))))
         return std::nullopt;
     VARIANT self{};
     self.vt = VT_I4;

@@ -120,6 +120,7 @@ TEST_F(Labels, TheFaceHoldsEveryCharacterTheGameWrites) {
 // desktop's, or the game's own face.
 TEST_F(Labels, TheToolTipsFontHoldsTheirCharacters) {
     ASSERT_NO_FATAL_FAILURE(open(96));
+    window->add_tool_tips();
     HWND tips = nullptr;
     for (HWND tip = FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr);
          tip != nullptr && tips == nullptr; tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr))

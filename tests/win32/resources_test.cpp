@@ -31,11 +31,22 @@ protected:
 TEST_F(Resources, TheManifestAsksForWhatTheWindowNeeds) {
     const std::string manifest = resource(RT_MANIFEST, CREATEPROCESS_MANIFEST_RESOURCE_ID);
     ASSERT_FALSE(manifest.empty());
-    for (const char* wanted : {"PerMonitorV2", "true/pm", "asInvoker", "Microsoft.Windows.Common-Controls",
-                               "version=\"6.0.0.0\"", "<activeCodePage", "UTF-8",
+    for (const char* wanted : {"PerMonitorV2", "true/pm", "asInvoker", "<activeCodePage", "UTF-8",
                                // Windows 7 among the Windows it is made for
                                "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}"})
         EXPECT_NE(manifest.find(wanted), std::string::npos) << wanted;
+}
+
+// Common controls 6, the tooltips' look, come from the second manifest
+// alone: asked for by the process's own, their library would start before
+// the window does, at a cost greater than the window's.
+TEST_F(Resources, TheCommonControlsComeOnlyFromTheSecondManifest) {
+    const std::string process = resource(RT_MANIFEST, CREATEPROCESS_MANIFEST_RESOURCE_ID);
+    ASSERT_FALSE(process.empty());
+    EXPECT_EQ(process.find("Common-Controls"), std::string::npos);
+    const std::string look = resource(RT_MANIFEST, ISOLATIONAWARE_NOSTATICIMPORT_MANIFEST_RESOURCE_ID);
+    for (const char* wanted : {"Microsoft.Windows.Common-Controls", "version=\"6.0.0.0\""})
+        EXPECT_NE(look.find(wanted), std::string::npos) << wanted;
 }
 
 TEST_F(Resources, TheVersionIsTheProjects) {
