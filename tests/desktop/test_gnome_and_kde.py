@@ -10,7 +10,7 @@ import subprocess
 import time
 import unittest
 
-from compositors import SCREEN
+from compositors import SCREEN, compositor_desktop
 from desktop import PATIENCE, game_binary, wait_until
 from geometry import BACKGROUND, NEW_GAME, QUIT, ring
 from sessions import session_desktop

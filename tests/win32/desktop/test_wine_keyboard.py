@@ -77,7 +77,7 @@ class Keyboard(unittest.TestCase):
         back starts openbox's move of the window, which keeps the keys from every window after the click,
         whatever the game does.)"""
         with WineDesktop() as desktop:
-            game = desktop.start().wait_for_window()
+            desktop.start().wait_for_window()
             focus = lambda: int(desktop.controls()["styles"]["focus"])  # noqa: E731
             window = int(desktop.windows_of(None)[0])
             desktop.xdotool("windowactivate", window)

@@ -11,7 +11,6 @@ tests' own run (../wine_session) keeps wine up the same way.
 
 import os
 import select
-import shutil
 import subprocess
 import sys
 import threading
