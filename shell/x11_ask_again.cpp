@@ -18,6 +18,10 @@ namespace {
 // the request; a busy machine may take many times that. Anything later is
 // the person's own doing.
 constexpr std::chrono::milliseconds kWatchFor{2000};
+// The closing overview was seen to hand the focus back twice, 5 ms apart: a
+// request between the two lost the focus again at once. Asked once the
+// focus has stayed put this long.
+constexpr std::chrono::milliseconds kSettledAfter{150};
 
 xcb_window_t active_window(xcb_connection_t* c, xcb_atom_t active) {
     const auto cookie = xcb_get_property(c, 0, root_of(c), active, XCB_ATOM_WINDOW, 0, 1);
@@ -45,6 +49,9 @@ public:
         : QObject{&window}, m_window{window}, m_connection{c}, m_active{active}, m_asked_at{asked_at} {
         qGuiApp->installNativeEventFilter(this);
         QTimer::singleShot(kWatchFor, this, &FocusWatch::end);
+        m_settled.setSingleShot(true);
+        m_settled.setInterval(kSettledAfter);
+        connect(&m_settled, &QTimer::timeout, this, &FocusWatch::ask_again);
     }
 
     ~FocusWatch() override { qGuiApp->removeNativeEventFilter(this); }
@@ -65,22 +72,30 @@ public:
         // No window while the overview shows: the focus has gone nowhere yet.
         if (now_active == XCB_NONE)
             return false;
-        if (now_active != static_cast<xcb_window_t>(m_window.winId()))
-            repeat_activation_request(m_window, m_asked_at);
-        end();
+        if (now_active == static_cast<xcb_window_t>(m_window.winId()))
+            end();
+        else
+            m_settled.start();
         return false;
     }
 
     void end() {
         m_ended = true;
+        m_settled.stop();
         deleteLater();
     }
 
 private:
+    void ask_again() {
+        repeat_activation_request(m_window, m_asked_at);
+        end();
+    }
+
     QWidget& m_window;
     xcb_connection_t* m_connection;
     xcb_atom_t m_active;
     std::uint32_t m_asked_at;
+    QTimer m_settled;
     bool m_ended{false};
 };
 
