@@ -2,6 +2,7 @@
 
 #include "shell/wayland_compositor.h"
 #include "shell/window_placement.h"
+#include "shell/x11_ask_again.h"
 #include "shell/x11_window_manager.h"
 
 #include <QEvent>
@@ -13,15 +14,6 @@
 namespace shell {
 
 namespace {
-
-// Qt would ask with the time of the last event it has seen, which at start-up
-// is none yet, and a window manager that guards against stolen focus may
-// refuse that: on X11 the window manager is asked with the time of now. On
-// Wayland the compositor gives the focus away only for a token from the
-// launcher, which vouches for the start. False where neither takes the request.
-bool ask_the_desktop(QWidget& window, QByteArrayView activation_token) {
-    return x11::request_activation(window) || wayland::activate(window, activation_token);
-}
 
 // Calls `then` once, when the window first shows on the screen: on X11 its
 // first expose, which comes once the window manager has mapped it.
@@ -70,7 +62,16 @@ void bring_forward(QWidget& window, QByteArrayView activation_token) {
     // window, ends here. On X11 with no window manager to ask, the focus is
     // taken: the person asked for the window.
     x11::end_startup(window, activation_token);
-    if (!ask_the_desktop(window, activation_token) && !x11::take_focus(window))
+    // Qt would ask with the time of the last event it has seen, and a window
+    // manager that guards against stolen focus may refuse that: on X11 the
+    // window manager is asked with the time of now, and asked again should it
+    // drop the request. On Wayland the compositor gives the focus away only
+    // for a token from the launcher, which vouches for the start.
+    if (const auto asked_at = x11::request_activation(window)) {
+        x11::ask_again_if_the_focus_goes_elsewhere(window, *asked_at);
+        return;
+    }
+    if (!wayland::activate(window, activation_token) && !x11::take_focus(window))
         window.activateWindow();
 }
 

@@ -2,9 +2,9 @@
 
 #include "shell/activation_token.h"
 #include "shell/oval_region.h"
+#include "shell/x11_connection.h"
 #include "shell/x11_press_point.h"
 
-#include <QGuiApplication>
 #include <QRegion>
 #include <QScreen>
 #include <QWidget>
@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
@@ -22,24 +23,6 @@
 namespace shell::x11 {
 
 namespace {
-
-template <typename Reply>
-using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
-
-xcb_connection_t* connection() {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
-
-xcb_atom_t atom(xcb_connection_t* c, const char* name) {
-    const auto cookie = xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-    const ReplyPtr<xcb_intern_atom_reply_t> reply{xcb_intern_atom_reply(c, cookie, nullptr), &std::free};
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
-xcb_window_t root_of(xcb_connection_t* c) {
-    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-}
 
 // The window that `window`'s _NET_SUPPORTING_WM_CHECK names, or none.
 xcb_window_t check_window_named_by(xcb_connection_t* c, xcb_window_t window) {
@@ -172,13 +155,13 @@ void send_to_window_manager(xcb_connection_t* c, xcb_window_t window, xcb_atom_t
 
 } // namespace
 
-bool request_activation(QWidget& window) {
+std::optional<std::uint32_t> request_activation(QWidget& window) {
     xcb_connection_t* c = connection();
     if (c == nullptr)
-        return false;
+        return std::nullopt;
     const xcb_atom_t active_window = atom(c, "_NET_ACTIVE_WINDOW");
     if (!supported(c, active_window))
-        return false;
+        return std::nullopt;
 
     // A window manager that guards against stolen focus weighs the request by
     // the time of the person's last action on the window: now, since they
@@ -189,8 +172,17 @@ bool request_activation(QWidget& window) {
     const xcb_timestamp_t now = server_time();
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, wid, atom(c, "_NET_WM_USER_TIME"), XCB_ATOM_CARDINAL, 32, 1,
                         &now);
+    repeat_activation_request(window, now);
+    return now;
+}
+
+bool repeat_activation_request(QWidget& window, std::uint32_t asked_at) {
+    xcb_connection_t* c = connection();
+    if (c == nullptr)
+        return false;
     // The source indication 1: an application, not a pager acting for the user.
-    send_to_window_manager(c, wid, active_window, {1, now, XCB_NONE, 0});
+    send_to_window_manager(c, static_cast<xcb_window_t>(window.winId()), atom(c, "_NET_ACTIVE_WINDOW"),
+                           {1, asked_at, XCB_NONE, 0});
     return true;
 }
 

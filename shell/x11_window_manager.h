@@ -2,6 +2,8 @@
 
 #include <QByteArrayView>
 #include <QPointF>
+#include <cstdint>
+#include <optional>
 
 class QWidget;
 
@@ -27,9 +29,14 @@ bool name_desktop_entry(QWidget& window, QByteArrayView app_id);
 bool shape_to_oval_in_device_pixels(QWidget& window);
 
 // Asks the window manager to raise the window and give it the focus
-// (_NET_ACTIVE_WINDOW), as a program asking for its own window. False where
-// no window manager takes the request.
-bool request_activation(QWidget& window);
+// (_NET_ACTIVE_WINDOW), as a program asking for its own window, with the
+// server's time of now. That time, or nothing where no window manager takes
+// the request.
+std::optional<std::uint32_t> request_activation(QWidget& window);
+
+// Asks again as an earlier request did, with its time: the window manager
+// still weighs it against what the person has done since.
+bool repeat_activation_request(QWidget& window, std::uint32_t asked_at);
 
 // Ends the startup notification a launcher began for a second start, which
 // ends without a window of its own: the launcher stops showing that a program

@@ -48,18 +48,6 @@ NEVER_SHOWS = "[Desktop Entry]\nType=Application\nName=Never Shows\nExec=sleep 3
 STARTING_FOR_AT_MOST = 3
 
 
-def a_known_fault_on_x11(test):
-    """Seen on GNOME Shell's X11: a second start from the overview's search
-    leaves the game behind the window that covers it (5 of 5). The search
-    starts the copy while the overview is open, and mutter never takes up a
-    request for the focus made while it is: the game's request goes out
-    (xtrace shows it), mutter's log of focus requests never shows it, and a
-    start from a terminal while the overview shows stays behind too. Counted
-    as an expected failure there, so that a fix shows as an unexpected
-    success."""
-    return test if WAYLAND else unittest.expectedFailure(test)
-
-
 class GnomeShellListsAndStarts(unittest.TestCase):
     def desktop(self):
         return session_desktop(BINARY, DESKTOP)
@@ -97,7 +85,6 @@ class GnomeShellListsAndStarts(unittest.TestCase):
             self.assertEqual(self.listings(desktop),
                              {where: [AS_LISTED] if where in GNOME_LISTED_IN else [] for where in GNOME_LISTINGS})
 
-    @a_known_fault_on_x11
     def test_a_second_start_from_the_shell_comes_forward_and_leaves_nothing_starting(self):
         # On Wayland the dash's middle click, its "new window"; on X11, where
         # the dash leaves the game out, its name typed in the overview's
