@@ -181,7 +181,9 @@ class PlasmaListsAndStarts(unittest.TestCase):
 
     def test_a_second_start_from_kdes_launcher_leaves_nothing_starting(self):
         with self.desktop() as desktop:
-            never_shows = os.path.join(desktop.runtime_dir, "never-shows.desktop")
+            # Beside the game's entry: KIO asks before it runs an entry from
+            # anywhere else that is neither executable nor root's.
+            never_shows = os.path.join(os.path.dirname(desktop.installed_entry()), "never-shows.desktop")
             with open(never_shows, "w") as file:
                 file.write(NEVER_SHOWS)
             if not WAYLAND:
