@@ -8,7 +8,9 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 #include <qpa/qplatformnativeinterface.h>
 #include <wayland-client.h>
 
@@ -157,6 +159,26 @@ private:
     wl_callback* m_callback;
 };
 
+// What an activation needs: the window's surface and the compositor's
+// activation interface, bound anew. Nothing where either is missing, or where
+// there is no token to hand on.
+struct Activation {
+    wl_surface* surface;
+    xdg_activation_v1* activation;
+};
+
+std::optional<Activation> bind_activation(QWidget& window, QByteArrayView token) {
+    wl_display* connection = display();
+    wl_surface* surface = connection != nullptr ? surface_of(window) : nullptr;
+    if (surface == nullptr || token.isEmpty())
+        return std::nullopt;
+    std::uint32_t version = 0;
+    auto* activation = bind<xdg_activation_v1>(connection, xdg_activation_v1_interface, 1, version);
+    if (activation == nullptr)
+        return std::nullopt;
+    return Activation{surface, activation};
+}
+
 } // namespace
 
 bool in_use() {
@@ -185,31 +207,21 @@ bool skip_taskbar(QWidget& window) {
 }
 
 bool activate(QWidget& window, QByteArrayView token) {
-    wl_display* connection = display();
-    wl_surface* surface = connection != nullptr ? surface_of(window) : nullptr;
-    if (surface == nullptr || token.isEmpty())
+    const std::optional<Activation> bound = bind_activation(window, token);
+    if (!bound)
         return false;
-    std::uint32_t version = 0;
-    auto* activation = bind<xdg_activation_v1>(connection, xdg_activation_v1_interface, 1, version);
-    if (activation == nullptr)
-        return false;
-    xdg_activation_v1_activate(activation, token.toByteArray().constData(), surface);
-    xdg_activation_v1_destroy(activation);
-    wl_display_flush(connection);
+    xdg_activation_v1_activate(bound->activation, token.toByteArray().constData(), bound->surface);
+    xdg_activation_v1_destroy(bound->activation);
+    wl_display_flush(display());
     return true;
 }
 
 bool activate_once_shown(QWidget& window, QByteArrayView token) {
-    wl_display* connection = display();
-    wl_surface* surface = connection != nullptr ? surface_of(window) : nullptr;
-    if (surface == nullptr || token.isEmpty())
+    const std::optional<Activation> bound = bind_activation(window, token);
+    if (!bound)
         return false;
-    std::uint32_t version = 0;
-    auto* activation = bind<xdg_activation_v1>(connection, xdg_activation_v1_interface, 1, version);
-    if (activation == nullptr)
-        return false;
-    new FirstFrameActivation{window, surface, activation, token};
-    wl_display_flush(connection);
+    new FirstFrameActivation{window, bound->surface, bound->activation, token};
+    wl_display_flush(display());
     return true;
 }
 

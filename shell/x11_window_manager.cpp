@@ -176,14 +176,13 @@ std::optional<std::uint32_t> request_activation(QWidget& window) {
     return now;
 }
 
-bool repeat_activation_request(QWidget& window, std::uint32_t asked_at) {
+void repeat_activation_request(QWidget& window, std::uint32_t asked_at) {
     xcb_connection_t* c = connection();
     if (c == nullptr)
-        return false;
+        return;
     // The source indication 1: an application, not a pager acting for the user.
     send_to_window_manager(c, static_cast<xcb_window_t>(window.winId()), atom(c, "_NET_ACTIVE_WINDOW"),
                            {1, asked_at, XCB_NONE, 0});
-    return true;
 }
 
 namespace {

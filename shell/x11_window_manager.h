@@ -36,7 +36,7 @@ std::optional<std::uint32_t> request_activation(QWidget& window);
 
 // Asks again as an earlier request did, with its time: the window manager
 // still weighs it against what the person has done since.
-bool repeat_activation_request(QWidget& window, std::uint32_t asked_at);
+void repeat_activation_request(QWidget& window, std::uint32_t asked_at);
 
 // Ends the startup notification a launcher began for a second start, which
 // ends without a window of its own: the launcher stops showing that a program

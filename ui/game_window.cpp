@@ -171,10 +171,8 @@ void GameWindow::step_focus(int cell, int columns, int rows) {
 }
 
 void GameWindow::say(std::string_view sentence) {
-    for (BoardCell* cell : m_cells) {
-        if (cell->hasFocus())
-            interrupt_the_reader(QAccessible::queryAccessibleInterface(cell));
-    }
+    if (auto* cell = qobject_cast<BoardCell*>(focusWidget()); cell != nullptr && cell->hasFocus())
+        interrupt_the_reader(QAccessible::queryAccessibleInterface(cell));
     m_announcer->say(text_of(sentence));
 }
 

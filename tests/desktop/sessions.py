@@ -141,9 +141,15 @@ class GnomeShell:
         keeps its banners (a warning that the session runs as root) off the screen."""
         wait_until(lambda: self.shell_eval("!Main.layoutManager._startingUp", patient=True) is True, PATIENCE,
                    "GNOME Shell to start and answer")
-        self.shell_eval("Main.messageTray.bannerBlocked = true; Main.overview.hide()")
-        wait_until(lambda: self.shell_eval("!Main.overview.visible && !Main.overview.animationInProgress"),
-                   PATIENCE, "the overview to close")
+        self.shell_eval("Main.messageTray.bannerBlocked = true")
+        self.show_overview(False)
+
+    def show_overview(self, shown):
+        """Opens or closes the overview, and waits until it stands still."""
+        self.shell_eval("Main.overview.%s()" % ("show" if shown else "hide"))
+        state = "Main.overview.visible" if shown else "!Main.overview.visible"
+        wait_until(lambda: self.shell_eval(state + " && !Main.overview.animationInProgress"), PATIENCE,
+                   "the overview to " + ("open" if shown else "close"))
 
     def shell_eval(self, code, patient=False):
         """What JavaScript code gives inside the shell (its last expression), as JSON; with `patient`, None

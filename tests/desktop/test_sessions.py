@@ -55,14 +55,10 @@ class GnomeShellListsAndStarts(unittest.TestCase):
     def listings(self, desktop):
         """What each of the shell's listings shows, with the game's window focused."""
         listed = {"top bar": desktop.shell_eval(GNOME_LISTINGS["top bar"])}
-        desktop.shell_eval("Main.overview.show()")
-        wait_until(lambda: desktop.shell_eval("Main.overview.visible && !Main.overview.animationInProgress"),
-                   PATIENCE, "the overview to open")
+        desktop.show_overview(True)
         listed["dash"] = desktop.shell_eval(GNOME_LISTINGS["dash"])
         listed["overview"] = desktop.shell_eval(GNOME_LISTINGS["overview"])
-        desktop.shell_eval("Main.overview.hide()")
-        wait_until(lambda: desktop.shell_eval("!Main.overview.visible && !Main.overview.animationInProgress"),
-                   PATIENCE, "the overview to close")
+        desktop.show_overview(False)
         # Alt+Tab as a player holds it, and the switcher read while it shows.
         desktop.xdotool("keydown", "alt", "key", "Tab")
         try:
@@ -95,9 +91,7 @@ class GnomeShellListsAndStarts(unittest.TestCase):
             desktop.launcher(os.path.join(desktop.runtime_dir, "launch"))
             wait_for_the_launcher(desktop, game)
             desktop.shell_eval(RECORD_STARTS)
-            desktop.shell_eval("Main.overview.show()")
-            wait_until(lambda: desktop.shell_eval("Main.overview.visible && !Main.overview.animationInProgress"),
-                       PATIENCE, "the overview to open")
+            desktop.show_overview(True)
             if WAYLAND:
                 x, y = desktop.shell_eval(GAME_IN_THE_DASH + 'let [x, y] = c.get_transformed_position(); '
                                           'let [w, h] = c.get_transformed_size(); '
