@@ -109,12 +109,12 @@ class Orca:
     def wait_to_say(self, condition, what, timeout=PATIENCE):
         return wait_until(lambda: condition(self.said()), timeout, what)
 
-    def wait_until_quiet(self, what, after=None, timeout=PATIENCE):
+    def wait_until_quiet(self, what, after=None, timeout=PATIENCE, since=0):
         """Until the voice has finished or dropped everything it was given (and
-        was given `after`, if said)."""
+        was given `after`, if said, from its utterance `since` on)."""
         def quiet():
             heard = self.heard()
-            if after is not None and after not in [u.text for u in heard]:
+            if after is not None and after not in [u.text for u in heard[since:]]:
                 return False
             ends = [u.ended for u in heard if u.ended is not None]
             return heard and all(u.ended is not None for u in heard if u.started is not None) \

@@ -160,7 +160,7 @@ class Orca(unittest.TestCase):
                 with self.subTest(stage):
                     before = len(reader.heard())
                     desktop.xdotool(*xdotool_keys(keys, "1")[:-2])
-                    reader.wait_until_quiet(stage, after=first)
+                    reader.wait_until_quiet(stage, after=first, since=before)
                     heard = [u for u in reader.heard()[before:] if u.started is not None]
                     transcript = "\n".join("%s: %s" % (u.outcome, u.text) for u in reader.heard()[before:])
                     # Orca's own words (key echo, the panel, the button) aside.
