@@ -165,7 +165,7 @@ class Orca(unittest.TestCase):
                     transcript = "\n".join("%s: %s" % (u.outcome, u.text) for u in reader.heard()[before:])
                     # Orca's own words (key echo, the panel, the button) aside.
                     game = [u.text for u in heard if "，" in u.text or u.text in then]
-                    self.assertEqual(game[0], first, transcript)
+                    self.assertEqual(game[:1], [first], transcript)
                     self.assertEqual(sorted(game[1:]), sorted(then), transcript)
                     self.assertEqual([u.outcome for u in heard if u.text == first], ["played"], transcript)
 
