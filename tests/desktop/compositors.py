@@ -368,8 +368,14 @@ class WaylandCompositor(CompositorDesktop):
 
     def is_active(self, game, box):
         """Whether the game, at `box` on the screen, has the keyboard, told by a Tab: it moves the focus
-        ring on the game, and nothing else changes the game's picture meanwhile."""
-        before = game_pixels(self.screenshot(), box)
+        ring on the game, and nothing else changes the game's picture meanwhile: the picture is taken
+        once it holds still, since a popup over the game, a tooltip say, fades in."""
+        shots = [game_pixels(self.screenshot(), box)]
+
+        def still():
+            shots.append(game_pixels(self.screenshot(), box))
+            return shots[-1] == shots[-2] and shots[-1]
+        before = wait_until(still, PATIENCE, "the game's picture to hold still")
         self.xdotool("key", "Tab")
         deadline = time.monotonic() + 2
         while time.monotonic() < deadline:
