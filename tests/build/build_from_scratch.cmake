@@ -1,6 +1,8 @@
 # Configures SOURCE_DIR afresh in BUILD_DIR as VARIANT says, with the tests off
 # and our warnings as errors, and builds the program. Fails on any warning, the
 # linker's too, and on configure's notes of packages it could not find.
+include(${CMAKE_CURRENT_LIST_DIR}/debian_build_flags.cmake)
+
 function(require_program variable name package set)
     find_program(${variable} ${name})
     if(NOT ${variable})
@@ -8,25 +10,12 @@ function(require_program variable name package set)
     endif()
 endfunction()
 
-function(debian_flag variable name)
-    execute_process(COMMAND ${DPKG_BUILDFLAGS} --get ${name} OUTPUT_VARIABLE value OUTPUT_STRIP_TRAILING_WHITESPACE
-                    COMMAND_ERROR_IS_FATAL ANY)
-    set(${variable} "${value}" PARENT_SCOPE)
-endfunction()
-
 if(VARIANT STREQUAL "release")
     set(arguments -DCMAKE_BUILD_TYPE=Release)
 elseif(VARIANT STREQUAL "debug")
     set(arguments -DCMAKE_BUILD_TYPE=Debug)
 elseif(VARIANT STREQUAL "debian_flags")
-    # As debhelper builds with CMake: build type None, and CPPFLAGS folded
-    # into the compiler's flags, since CMake reads no CPPFLAGS of its own.
-    require_program(DPKG_BUILDFLAGS dpkg-buildflags dpkg-dev packaging)
-    debian_flag(cxxflags CXXFLAGS)
-    debian_flag(cppflags CPPFLAGS)
-    debian_flag(ldflags LDFLAGS)
-    set(arguments -DCMAKE_BUILD_TYPE=None "-DCMAKE_CXX_FLAGS=${cxxflags} ${cppflags}"
-                  "-DCMAKE_EXE_LINKER_FLAGS=${ldflags}")
+    debian_build_arguments(arguments)
 elseif(VARIANT STREQUAL "clang")
     require_program(CLANGXX clang++-14 clang-14 lint)
     set(arguments -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=${CLANGXX})

@@ -1,7 +1,8 @@
-# Builds SOURCE_DIR afresh as Release in BUILD_DIR, makes the .deb with cpack
+# Builds SOURCE_DIR afresh in BUILD_DIR as a Debian package is built, makes the .deb with cpack
 # and checks what it holds, what it says of itself, and lintian's verdict.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../data/install_tree.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../build/debian_build_flags.cmake)
 
 foreach(tool dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev file:file lintian:lintian)
     string(REPLACE ":" ";" tool ${tool})
@@ -21,7 +22,11 @@ function(run)
 endfunction()
 
 file(REMOVE_RECURSE ${BUILD_DIR})
-run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${BUILD_DIR} -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF)
+# Built as Debian builds a package, with every hardening it has: binding at
+# load time is not among its defaults.
+set(ENV{DEB_BUILD_MAINT_OPTIONS} hardening=+all)
+debian_build_arguments(debian_arguments)
+run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${BUILD_DIR} -DBUILD_TESTING=OFF ${debian_arguments})
 run(${CMAKE_COMMAND} --build ${BUILD_DIR} --parallel ${JOBS})
 run(${CMAKE_CPACK_COMMAND} -G DEB --config ${BUILD_DIR}/CPackConfig.cmake -B ${BUILD_DIR})
 
@@ -84,8 +89,8 @@ foreach(package qt6-qpa-plugins fonts-arphic-ukai libqt6core6 libqt6gui6 libqt6w
     endif()
 endforeach()
 
-# lintian's verdict: neither an error nor a warning.
-execute_process(COMMAND ${found_lintian} --fail-on error,warning ${deb} RESULT_VARIABLE result OUTPUT_VARIABLE verdict
+# lintian's verdict: no tag at all, pedantic ones included.
+execute_process(COMMAND ${found_lintian} --info --pedantic --fail-on error,warning,info,pedantic ${deb} RESULT_VARIABLE result OUTPUT_VARIABLE verdict
                 ERROR_VARIABLE verdict)
 message("lintian:\n${verdict}")
 if(NOT result EQUAL 0)
