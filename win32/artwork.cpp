@@ -1,6 +1,7 @@
 #include "win32/artwork.h"
 
 #include "layout/designs.h"
+#include "win32/dib_picture.h"
 #include "win32/fonts.h"
 
 #include <algorithm>
@@ -89,16 +90,8 @@ std::vector<double> text_coverage(const Canvas& canvas, const std::wstring& text
     const int height = canvas.height();
     const int room_width = 4 * pixel_height * static_cast<int>(text.size() + 1);
     const int room_height = 3 * pixel_height;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = room_width;
-    info.bmiHeader.biHeight = -room_height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HDC dc = CreateCompatibleDC(nullptr);
-    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old_bitmap = SelectObject(dc, bitmap);
+    DibPicture room{room_width, room_height};
+    HDC dc = room.dc();
     HFONT font = make_font(pixel_height);
     HGDIOBJ old_font = SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
@@ -106,14 +99,13 @@ std::vector<double> text_coverage(const Canvas& canvas, const std::wstring& text
     TextOutW(dc, pixel_height, pixel_height, text.c_str(), static_cast<int>(text.size()));
     GdiFlush();
 
-    const auto* room = static_cast<const std::uint32_t*>(bits);
     int ink_left = room_width;
     int ink_right = -1;
     int ink_top = room_height;
     int ink_bottom = -1;
     for (int y = 0; y < room_height; ++y) {
         for (int x = 0; x < room_width; ++x) {
-            if ((room[y * room_width + x] & 0xFF) != 0) {
+            if ((room.pixel(x, y) & 0xFF) != 0) {
                 ink_left = std::min(ink_left, x);
                 ink_right = std::max(ink_right, x);
                 ink_top = std::min(ink_top, y);
@@ -130,16 +122,12 @@ std::vector<double> text_coverage(const Canvas& canvas, const std::wstring& text
                 const int cx = x + shift_x;
                 const int cy = y + shift_y;
                 if (cx >= 0 && cy >= 0 && cx < width && cy < height)
-                    coverage[static_cast<std::size_t>(cy * width + cx)] =
-                        (room[y * room_width + x] & 0xFF) / 255.0;
+                    coverage[static_cast<std::size_t>(cy * width + cx)] = (room.pixel(x, y) & 0xFF) / 255.0;
             }
         }
     }
     SelectObject(dc, old_font);
     DeleteObject(font);
-    SelectObject(dc, old_bitmap);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
     return coverage;
 }
 

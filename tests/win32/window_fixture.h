@@ -2,8 +2,10 @@
 
 #include "win32/canvas.h"
 #include "win32/controls.h"
+#include "win32/dib_picture.h"
 #include "win32/game_window.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
@@ -20,31 +22,18 @@ inline void PrintTo(const Rgb& pixel, std::ostream* out) {
 // context and the area.
 template <typename Paint>
 win32::Canvas painted(const RECT& area, Paint paint) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = area.right;
-    info.bmiHeader.biHeight = -area.bottom;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HDC dc = CreateCompatibleDC(nullptr);
-    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    paint(dc, area);
+    win32::DibPicture dib{area.right, area.bottom};
+    paint(dib.dc(), area);
     GdiFlush();
     win32::Canvas picture{area.right, area.bottom, {0, 0, 0}};
-    const auto* pixels = static_cast<const std::uint32_t*>(bits);
     for (int y = 0; y < area.bottom; ++y) {
         for (int x = 0; x < area.right; ++x) {
-            const std::uint32_t pixel = pixels[y * area.right + x];
+            const std::uint32_t pixel = dib.pixel(x, y);
             picture.fill_rect(x, y, 1, 1,
                               {static_cast<int>(pixel >> 16 & 0xFF), static_cast<int>(pixel >> 8 & 0xFF),
                                static_cast<int>(pixel & 0xFF)});
         }
     }
-    SelectObject(dc, old);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
     return picture;
 }
 
