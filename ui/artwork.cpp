@@ -3,6 +3,7 @@
 #include "layout/designs.h"
 #include "ui/colour.h"
 #include "ui/fonts.h"
+#include "ui/grown_outline.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -73,10 +74,7 @@ void paint_outlined_text(QPainter& painter, const QRectF& box, const QString& te
     path.addText(0, 0, font, text);
     const QRectF bounds = path.boundingRect();
     path.translate(box.center() - bounds.center());
-    painter.setPen(
-        QPen{to_qcolor(button::kOutline), button::kOutlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin});
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(path);
+    paint_round_pen_outline(painter, path, button::kOutlineWidth, to_qcolor(button::kOutline));
     painter.setPen(Qt::NoPen);
     painter.setBrush(to_qcolor(button::kLetters));
     painter.drawPath(path);
