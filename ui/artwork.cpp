@@ -1,6 +1,7 @@
 #include "ui/artwork.h"
 
 #include "layout/designs.h"
+#include "layout/layout.h"
 #include "ui/colour.h"
 #include "ui/fonts.h"
 #include "ui/grown_outline.h"
@@ -9,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QRawFont>
 #include <QTransform>
 
 namespace ui::artwork {
@@ -68,10 +70,14 @@ void paint_glossy_ellipse(QPainter& painter, const QRectF& box) {
 
 void paint_outlined_text(QPainter& painter, const QRectF& box, const QString& text) {
     namespace button = designs::button;
-    QFont font = regular_script_font(1.0);
-    font.setPixelSize(button::kLetterPixels);
-    QPainterPath path;
-    path.addText(0, 0, font, text);
+    // The letters are cut from the face at the result label's size, which the
+    // window has loaded already, and scaled to their own: the face's outlines
+    // are the same shape at any size, and no third size of it is loaded.
+    const QFont font = regular_script_font(layout::kResultPointSize);
+    QPainterPath unscaled;
+    unscaled.addText(0, 0, font, text);
+    const double scale = button::kLetterPixels / QRawFont::fromFont(font).pixelSize();
+    QPainterPath path = QTransform::fromScale(scale, scale).map(unscaled);
     const QRectF bounds = path.boundingRect();
     path.translate(box.center() - bounds.center());
     paint_round_pen_outline(painter, path, button::kOutlineWidth, to_qcolor(button::kOutline));

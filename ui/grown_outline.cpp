@@ -41,7 +41,8 @@ std::vector<QLineF> straight_pieces(const QPainterPath& path) {
             // points' largest second difference over the pieces' count squared.
             const QPointF bend1 = at - 2 * c1 + c2;
             const QPointF bend2 = c1 - 2 * c2 + end;
-            const double bend = std::max(std::hypot(bend1.x(), bend1.y()), std::hypot(bend2.x(), bend2.y()));
+            const double bend =
+                std::sqrt(std::max(QPointF::dotProduct(bend1, bend1), QPointF::dotProduct(bend2, bend2)));
             const int count = std::max(1, static_cast<int>(std::ceil(std::sqrt(0.75 * bend / kFlatness))));
             QPointF from = at;
             for (int step = 1; step <= count; ++step) {
