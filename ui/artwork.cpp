@@ -4,7 +4,7 @@
 #include "layout/layout.h"
 #include "ui/colour.h"
 #include "ui/fonts.h"
-#include "ui/grown_outline.h"
+#include "ui/round_pen_outline.h"
 
 #include <QLinearGradient>
 #include <QPainter>

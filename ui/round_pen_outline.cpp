@@ -1,4 +1,4 @@
-#include "ui/grown_outline.h"
+#include "ui/round_pen_outline.h"
 
 #include <QImage>
 #include <QLineF>
