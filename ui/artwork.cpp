@@ -1,14 +1,19 @@
 #include "ui/artwork.h"
 
 #include "layout/designs.h"
+#include "layout/layout.h"
 #include "ui/colour.h"
 #include "ui/fonts.h"
+#include "ui/round_pen_outline.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QRadialGradient>
+#include <QRawFont>
 #include <QTransform>
+#include <cmath>
 
 namespace ui::artwork {
 
@@ -67,19 +72,69 @@ void paint_glossy_ellipse(QPainter& painter, const QRectF& box) {
 
 void paint_outlined_text(QPainter& painter, const QRectF& box, const QString& text) {
     namespace button = designs::button;
-    QFont font = regular_script_font(1.0);
-    font.setPixelSize(button::kLetterPixels);
-    QPainterPath path;
-    path.addText(0, 0, font, text);
+    // The letters are cut from the face at the result label's size, which the
+    // window has loaded already, and scaled to their own: the face's outlines
+    // are the same shape at any size, and no third size of it is loaded.
+    const QFont font = regular_script_font(layout::kResultPointSize);
+    QPainterPath unscaled;
+    unscaled.addText(0, 0, font, text);
+    const double scale = button::kLetterPixels / QRawFont::fromFont(font).pixelSize();
+    QPainterPath path = QTransform::fromScale(scale, scale).map(unscaled);
     const QRectF bounds = path.boundingRect();
     path.translate(box.center() - bounds.center());
-    painter.setPen(
-        QPen{to_qcolor(button::kOutline), button::kOutlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin});
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(path);
+    paint_round_pen_outline(painter, path, button::kOutlineWidth, to_qcolor(button::kOutline));
     painter.setPen(Qt::NoPen);
     painter.setBrush(to_qcolor(button::kLetters));
     painter.drawPath(path);
+}
+
+// A convex polygon with each edge moved outwards by `by` (inwards if
+// negative), meeting in mitred corners, or outside cut square across as a
+// bevelled pen's are.
+QPolygonF moved_out(const QPolygonF& corners, double by, Qt::PenJoinStyle join) {
+    const qsizetype count = corners.size();
+    double twice_area = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const QPointF& a = corners[i];
+        const QPointF& b = corners[(i + 1) % count];
+        twice_area += a.x() * b.y() - b.x() * a.y();
+    }
+    const double outwards = twice_area > 0 ? 1.0 : -1.0;
+    const auto normal = [&](qsizetype i) {
+        const QPointF along = corners[(i + 1) % count] - corners[i];
+        return QPointF{along.y(), -along.x()} * (outwards / std::sqrt(QPointF::dotProduct(along, along)));
+    };
+    QPolygonF moved;
+    for (qsizetype i = 0; i < count; ++i) {
+        const QPointF before = normal((i + count - 1) % count);
+        const QPointF after = normal(i);
+        if (join == Qt::BevelJoin && by > 0)
+            moved << corners[i] + before * by << corners[i] + after * by;
+        else
+            moved << corners[i] + (before + after) * (by / (1 + QPointF::dotProduct(before, after)));
+    }
+    return moved;
+}
+
+// A pen `width` wide with mitred or bevelled joins along a convex polygon's
+// edges. A pen wider than a device pixel is filled as the band it lays
+// rather than stroked: the toolkit's stroker would bring in its code and the
+// maths library's, about 160 KB of memory at start. A thinner one is drawn by
+// its thin-line rasterizer, which brings in nothing.
+void draw_outline(QPainter& painter, const QPolygonF& corners, double width, Qt::PenJoinStyle join,
+                  QColor colour) {
+    if (width * std::sqrt(std::abs(painter.deviceTransform().determinant())) <= 1) {
+        painter.setPen(QPen{colour, width, Qt::SolidLine, Qt::SquareCap, join});
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolygon(corners);
+        return;
+    }
+    QPainterPath band;
+    band.addPolygon(moved_out(corners, width / 2, join));
+    band.closeSubpath();
+    band.addPolygon(moved_out(corners, -width / 2, join));
+    band.closeSubpath();
+    painter.fillPath(band, colour);
 }
 
 } // namespace
@@ -134,11 +189,13 @@ void paint_icon(QPainter& painter, const QRectF& target) {
     // The ruler, drawn level and turned to run from lower left to upper right.
     painter.save();
     painter.translate(24, 24);
-    painter.rotate(-45);
+    // An eighth of a turn anticlockwise, written out: rotate() would bring in
+    // the maths library's sine and cosine, about 100 KB of memory at start.
+    painter.setTransform(QTransform{M_SQRT1_2, -M_SQRT1_2, M_SQRT1_2, M_SQRT1_2, 0, 0}, true);
     const QRectF ruler{-27, -5.5, 54, 11};
-    painter.setPen(QPen{QColor{70, 70, 70}, 1.2});
-    painter.setBrush(QColor{176, 176, 176});
-    painter.drawRect(ruler);
+    painter.fillRect(ruler, QColor{176, 176, 176});
+    draw_outline(painter, {{ruler.topLeft(), ruler.topRight(), ruler.bottomRight(), ruler.bottomLeft()}}, 1.2,
+                 Qt::BevelJoin, QColor{70, 70, 70});
     painter.setPen(QPen{QColor{50, 50, 50}, 1.0});
     for (int tick = 0; tick <= 10; ++tick) {
         const double x = ruler.left() + 3 + tick * 4.8;
@@ -147,19 +204,17 @@ void paint_icon(QPainter& painter, const QRectF& target) {
     painter.restore();
 
     // The set square across the ruler's upper end.
-    QPainterPath square;
-    square.moveTo(25, 3);
-    square.lineTo(46, 3);
-    square.lineTo(46, 24);
-    square.closeSubpath();
-    QPainterPath hole;
-    hole.moveTo(34, 8);
-    hole.lineTo(41.5, 8);
-    hole.lineTo(41.5, 15.5);
-    hole.closeSubpath();
-    painter.setPen(QPen{QColor{0, 30, 140}, 1.4, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin});
-    painter.setBrush(QColor{40, 90, 230, 220});
-    painter.drawPath(square.subtracted(hole));
+    const QPolygonF square{{QPointF{25, 3}, QPointF{46, 3}, QPointF{46, 24}}};
+    const QPolygonF hole{{QPointF{34, 8}, QPointF{41.5, 8}, QPointF{41.5, 15.5}}};
+    QPainterPath body;
+    body.addPolygon(square);
+    body.closeSubpath();
+    QPainterPath cut;
+    cut.addPolygon(hole);
+    cut.closeSubpath();
+    painter.fillPath(body.subtracted(cut), QColor{40, 90, 230, 220});
+    draw_outline(painter, square, 1.4, Qt::MiterJoin, QColor{0, 30, 140});
+    draw_outline(painter, hole, 1.4, Qt::MiterJoin, QColor{0, 30, 140});
     painter.restore();
 }
 
