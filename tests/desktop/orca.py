@@ -23,6 +23,7 @@ import unittest
 from dataclasses import dataclass
 
 from desktop import PATIENCE, end_process, require, wait_until
+from sockets import listening_names
 
 ORCA_TOOLS = ["orca", "speech-dispatcher", "pulseaudio", "script", "localedef", "pgrep"]
 VOICE_MODULE = "/usr/lib/speech-dispatcher-modules/sd_espeak-ng"
@@ -178,6 +179,27 @@ def sound_sink(folder, env):
 
 
 @contextlib.contextmanager
+def voice(folder, config, logs, socket, env):
+    """speech-dispatcher with our settings, listening on `socket`, for the length of a `with` block.
+    Orca started before it listens spawns a voice of its own, with the machine's settings and no log
+    of ours: on a busy machine the voice takes a second or more to list its voices first."""
+    speechd = subprocess.Popen(["speech-dispatcher", "-s", "-t", "0", "-C", config, "-L", logs,
+                                "-P", os.path.join(folder, "speechd.pid")],
+                               env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def listens():
+        if speechd.poll() is not None:
+            raise AssertionError("speech-dispatcher ended before it listened, status %d" % speechd.returncode)
+        return socket in listening_names(speechd.pid)
+
+    try:
+        wait_until(listens, PATIENCE, "speech-dispatcher to listen")
+        yield
+    finally:
+        end_process(speechd, timeout=10)
+
+
+@contextlib.contextmanager
 def orca(desktop, env, key_echo=True):
     """Orca on the desktop's accessibility bus for the length of a `with` block; yields an Orca."""
     require(ORCA_TOOLS)
@@ -200,33 +222,33 @@ def orca(desktop, env, key_echo=True):
         run_env = dict(base_env, PULSE_SERVER=sink, **chinese_locale(folder))
         logs = os.path.join(folder, "logs")
         os.makedirs(logs)
-        speechd = subprocess.Popen(["speech-dispatcher", "-s", "-t", "0", "-C", config, "-L", logs,
-                                    "-P", os.path.join(folder, "speechd.pid")],
-                                   env=run_env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        output = os.path.join(folder, "orca.log")
-        # `script` gives Orca a terminal, so its debug output is written line by line.
-        reader = subprocess.Popen(["script", "-qfc", "orca --debug-file=/dev/stdout", output],
-                                  env=run_env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.DEVNULL, start_new_session=True)
-        spoken = Orca(folder, output, os.path.join(logs, "speech-dispatcher.log"))
-        ours = set()
-        try:
-            def started():
-                if os.path.exists(output) and any("Starting ATSPI registry" in line for line in spoken.lines()):
-                    return True
-                if reader.poll() is not None:
-                    said = spoken.lines()[-3:] if os.path.exists(output) else []
-                    raise AssertionError("Orca ended before it started: " + " / ".join(said))
-                return False
-
-            wait_until(started, PATIENCE, "Orca to start")
-            ours = set(other_orcas())
-            yield spoken
-        finally:
-            # Orca ignores SIGTERM. Ended before `script`, which reaps it: a
-            # left-over Orca, even one not yet reaped, keeps the next from
-            # starting.
+        # Where the voice listens, and Orca looks for it, in the runtime folder.
+        socket = os.path.join(desktop.runtime_dir, "speech-dispatcher", "speechd.sock")
+        with voice(folder, config, logs, socket, run_env):
+            output = os.path.join(folder, "orca.log")
+            # `script` gives Orca a terminal, so its debug output is written line by line.
+            reader = subprocess.Popen(["script", "-qfc", "orca --debug-file=/dev/stdout", output],
+                                      env=run_env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                      stderr=subprocess.DEVNULL, start_new_session=True)
+            spoken = Orca(folder, output, os.path.join(logs, "speech-dispatcher.log"))
+            ours = set()
             try:
+                def started():
+                    if os.path.exists(output) and any("Starting ATSPI registry" in line
+                                                      for line in spoken.lines()):
+                        return True
+                    if reader.poll() is not None:
+                        said = spoken.lines()[-3:] if os.path.exists(output) else []
+                        raise AssertionError("Orca ended before it started: " + " / ".join(said))
+                    return False
+
+                wait_until(started, PATIENCE, "Orca to start")
+                ours = set(other_orcas())
+                yield spoken
+            finally:
+                # Orca ignores SIGTERM. Ended before `script`, which reaps it: a
+                # left-over Orca, even one not yet reaped, keeps the next from
+                # starting.
                 for pid in ours:
                     with contextlib.suppress(ProcessLookupError):
                         os.kill(int(pid), signal.SIGKILL)
@@ -234,5 +256,3 @@ def orca(desktop, env, key_echo=True):
                     os.killpg(reader.pid, signal.SIGKILL)
                 reader.wait(timeout=10)
                 wait_until(lambda: not ours & set(other_orcas()), PATIENCE, "Orca to end")
-            finally:
-                end_process(speechd, timeout=10)
