@@ -19,6 +19,7 @@ import shutil
 import signal
 import subprocess
 import tempfile
+import time
 import unittest
 from dataclasses import dataclass
 
@@ -42,6 +43,9 @@ SENT = re.compile(r"Command sent to output module: \|(<speak>.*</speak>)\|")
 CANCEL = "DATA:|CANCEL self"
 PLAYED = "playback thread got END from queue"
 CUT_OFF = "playback thread detected stop"
+# How long the voice stays quiet before it counts as done: far longer than
+# its pause between two sounds.
+QUIET_FOR = 0.5
 
 
 @dataclass
@@ -112,7 +116,10 @@ class Orca:
 
     def wait_until_quiet(self, what, after=None, timeout=PATIENCE, since=0):
         """Until the voice has finished or dropped everything it was given (and
-        was given `after`, if said, from its utterance `since` on)."""
+        was given `after`, if said, from its utterance `since` on), and has
+        stayed so for a moment: between the end of one sound and the start of
+        the next, the next still waits and looks dropped, for a few
+        milliseconds, longer on a busy machine."""
         def quiet():
             heard = self.heard()
             if after is not None and after not in [u.text for u in heard[since:]]:
@@ -120,7 +127,16 @@ class Orca:
             ends = [u.ended for u in heard if u.ended is not None]
             return heard and all(u.ended is not None for u in heard if u.started is not None) \
                 and not [u for u in heard if u.started is None and u.queued > max(ends, default=0)]
-        return wait_until(quiet, timeout, what)
+        quiet_since = None
+
+        def stayed_quiet():
+            nonlocal quiet_since
+            if not quiet():
+                quiet_since = None
+                return False
+            quiet_since = quiet_since or time.monotonic()
+            return time.monotonic() - quiet_since >= QUIET_FOR
+        return wait_until(stayed_quiet, timeout, what)
 
 
 def chinese_locale(folder):
